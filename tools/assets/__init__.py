@@ -1,0 +1,1 @@
+"""The steps that turn assets/ into the resources compiled into the game. Start at build.py."""
