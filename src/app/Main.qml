@@ -1,0 +1,6 @@
+import QtQuick
+import CoverStory
+
+Item {
+    anchors.fill: parent
+}

@@ -1,0 +1,48 @@
+#include "engine/Engine.h"
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/desktop/DesktopDevice.h"
+#include "engine/desktop/DesktopUrlOpener.h"
+#include "engine/device/Application.h"
+#include "engine/nodes/SpriteRenderer.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Resources.h"
+#include "engine/time/Clock.h"
+
+// Each may use those above it. The stage comes last, so that the scene goes first.
+struct Engine::Services {
+    const EngineOptions options;
+    Log log{options.echoLog};
+    Application application{options.launchUrl, options.isDevelopmentBuild};
+    Random random{options.seed.value_or(QRandomGenerator::system()->generate())};
+    Clock clock{options.startDate};
+    FrameLoop frameLoop{};
+    Resources resources{options.assetFolders};
+    DataFolder dataFolder{options.dataFolder};
+    Preferences preferences{};
+    DesktopDevice device{options.culture};
+    DesktopUrlOpener urlOpener{};
+    SoundManager soundManager{};
+    SpriteRenderer spriteRenderer{};
+    Stage stage{options.windowSize};
+};
+
+void Engine::ConfigureQt()
+{
+    // The threaded render loop would take the animations away from our clock.
+    qputenv("QSG_RENDER_LOOP", "basic");
+}
+
+Engine::Engine(const EngineOptions& options)
+    : _services(std::make_unique<Services>(options))
+{
+}
+
+Engine::~Engine()
+{
+    emit _services->application.quitting();
+}

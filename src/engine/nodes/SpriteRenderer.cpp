@@ -1,0 +1,119 @@
+#include "engine/nodes/SpriteRenderer.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+constexpr qsizetype CacheBytes = 8 << 20;
+constexpr int WorkerCount = 2;
+
+// Where a picture of that size lies, centred in the request's box.
+QRectF Placement(QSizeF natural, const SpriteRenderer::Request& request)
+{
+    const auto mode = request.preserveAspect ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding;
+    QRectF placement({}, natural.scaled(request.size, mode));
+    placement.moveCenter(QRectF({}, request.size).center());
+    return placement;
+}
+
+QRectF Draw(QPainter& painter, const SpriteRenderer::Request& request)
+{
+    const Sprite& sprite = request.sprite;
+    if (sprite.file.endsWith(".svg")) {
+        QSvgRenderer drawing(sprite.file);
+        const QRectF placement = Placement(drawing.viewBoxF().size(), request);
+        painter.setClipRect(placement);
+        drawing.render(&painter, placement);
+        painter.setClipping(false);
+        return placement;
+    }
+
+    const QImage pixels = sprite.file.isEmpty() ? sprite.pixels : QImage(sprite.file);
+    const QRectF placement = Placement(pixels.size(), request);
+    if (!pixels.isNull())
+        painter.drawImage(placement,
+                          pixels.scaled(placement.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return placement;
+}
+
+bool IsOpaque(const QImage& image)
+{
+    const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / sizeof(QRgb));
+    return std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+}
+
+QImage Paint(const SpriteRenderer::Request& request)
+{
+    QImage image(request.size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF drawn = Draw(painter, request) & QRectF(image.rect());
+    if (request.tint.isValid()) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), request.tint);
+    }
+    if (request.radius > 0) {
+        QPainterPath corners;
+        corners.addRect(image.rect());
+        corners.addRoundedRect(drawn, request.radius, request.radius);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        painter.fillPath(corners, Qt::black);
+    }
+    painter.end();
+
+    // An opaque picture is copied to the screen rather than blended, and hides what lies behind it from the renderer.
+    if (IsOpaque(image))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
+} // namespace
+
+QString SpriteRenderer::Request::Key() const
+{
+    return sprite.Identity()
+        + QString::asprintf(" %dx%d %d %g %x", size.width(), size.height(), preserveAspect, radius,
+                            tint.isValid() ? tint.rgba() : 0);
+}
+
+SpriteRenderer::SpriteRenderer()
+    : _recent(CacheBytes)
+{
+    _workers.setMaxThreadCount(WorkerCount);
+    connect(this, &SpriteRenderer::rendered, this, [this](const QString& key, const QImage& pixels) {
+        _underWay.remove(key);
+        _recent.insert(key, std::make_unique<QImage>(pixels).release(), pixels.sizeInBytes());
+    });
+}
+
+QImage SpriteRenderer::Render(const Request& request)
+{
+    const QString key = request.Key();
+    if (const QImage* pixels = _recent.object(key))
+        return *pixels;
+
+    if (!_underWay.contains(key)) {
+        _underWay.insert(key);
+        _workers.start([this, request, key] {
+            QMetaObject::invokeMethod(this, [this, key, pixels = Paint(request)] { emit rendered(key, pixels); });
+        });
+    }
+    return {};
+}
+
+bool SpriteRenderer::FinishAll()
+{
+    if (_underWay.isEmpty())
+        return false;
+    _workers.waitForDone();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    return true;
+}

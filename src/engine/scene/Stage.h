@@ -1,0 +1,73 @@
+// The window and everything in it. It creates scene objects, wakes their components in scene order, runs them on
+// every frame and retires them before they go.
+#pragma once
+
+#include "engine/Singleton.h"
+#include "engine/scene/SceneComponent.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+class Stage : public QObject, public Singleton<Stage> {
+    Q_OBJECT
+
+public:
+    explicit Stage(QSize size);
+    ~Stage() override;
+
+    QQuickWindow& Window() { return _window; }
+    QQmlEngine& Qml() { return _qml; }
+
+    // Loads a scene that fills the window. Raises when the scene is faulty or leaves a required field unset.
+    QQuickItem* Load(QQmlComponent& scene);
+
+    // A copy of a template under `parent`, awake and enabled. Raises when the template does not make a T.
+    template <class T = QQuickItem>
+    T* Instantiate(QQmlComponent* original, QQuickItem* parent)
+    {
+        return static_cast<T*>(Create(*original, parent, T::staticMetaObject));
+    }
+
+    // Takes the object out of the scene at once and frees it when the current handler has returned.
+    void Destroy(QQuickItem* object);
+
+    template <class List>
+    void DestroyAll(List& objects)
+    {
+        for (QQuickItem* object : std::exchange(objects, {}))
+            Destroy(object);
+    }
+
+    // Whether the device's back key went down since the last frame.
+    bool BackKeyWentDown() const { return _backKeyWentDown; }
+
+    // What the window shows, once every picture in it has been drawn.
+    QImage CaptureScreenshot();
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QQuickItem* Create(QQmlComponent& original, QQuickItem* parent, const QMetaObject& type);
+    void Wake(QQuickItem* object);
+    void ForEachComponent(void (SceneComponent::*step)());
+
+    QQmlEngine _qml;
+    QQuickWindow _window;
+    std::vector<QPointer<SceneComponent>> _components;
+    bool _backKeyWentDown = false;
+};
+
+// Every T below `root`, depth first: each child, then that child's own descendants.
+template <class T>
+QList<T*> FindDescendants(const QQuickItem* root)
+{
+    QList<T*> found;
+    for (QQuickItem* child : root->childItems()) {
+        if (auto* match = qobject_cast<T*>(child))
+            found.append(match);
+        found.append(FindDescendants<T>(child));
+    }
+    return found;
+}

@@ -1,0 +1,42 @@
+#include "engine/storage/Preferences.h"
+
+#include "engine/Log.h"
+#include "engine/storage/DataFolder.h"
+
+#include <cmath>
+
+Preferences::Preferences()
+    : _file(DataFolder::Instance()->Path("preferences.ini"), QSettings::IniFormat)
+{
+    // Listing the keys is what makes QSettings parse the whole file.
+    _file.allKeys();
+    if (_file.status() != QSettings::NoError) {
+        Log::Warning("The preferences in " + _file.fileName() + " cannot be read; using the defaults.");
+        _file.clear();
+    }
+}
+
+int Preferences::GetInt(const QString& key, int defaultValue) const
+{
+    bool isNumber = false;
+    const int value = GetString(key).toInt(&isNumber);
+    return isNumber ? value : defaultValue;
+}
+
+float Preferences::GetFloat(const QString& key, float defaultValue) const
+{
+    bool isNumber = false;
+    const float value = GetString(key).toFloat(&isNumber);
+    return isNumber && std::isfinite(value) ? value : defaultValue;
+}
+
+QString Preferences::GetString(const QString& key, const QString& defaultValue) const
+{
+    return _file.value(key, defaultValue).toString();
+}
+
+void Preferences::SetString(const QString& key, const QString& value)
+{
+    if (_file.value(key) != value)
+        _file.setValue(key, value);
+}
