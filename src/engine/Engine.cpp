@@ -6,11 +6,13 @@
 #include "engine/desktop/DesktopDevice.h"
 #include "engine/desktop/DesktopUrlOpener.h"
 #include "engine/device/Application.h"
+#include "engine/net/HttpClient.h"
 #include "engine/nodes/SpriteRenderer.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
+#include "engine/storage/SaveService.h"
 #include "engine/time/Clock.h"
 
 // Each may use those above it. The stage comes last, so that the scene goes first.
@@ -24,6 +26,8 @@ struct Engine::Services {
     Resources resources{options.assetFolders};
     DataFolder dataFolder{options.dataFolder};
     Preferences preferences{};
+    SaveService saveService{};
+    HttpClient httpClient{};
     DesktopDevice device{options.culture};
     DesktopUrlOpener urlOpener{};
     SoundManager soundManager{};
@@ -40,6 +44,8 @@ void Engine::ConfigureQt()
 Engine::Engine(const EngineOptions& options)
     : _services(std::make_unique<Services>(options))
 {
+    QObject::connect(&_services->stage.Window(), &QQuickWindow::frameSwapped, &_services->httpClient, &HttpClient::Open,
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 Engine::~Engine()

@@ -25,13 +25,19 @@ Resources::Resources(const QStringList& overrideFolders)
 {
 }
 
-std::optional<QString> Resources::LoadText(const QString& path) const
+std::optional<QByteArray> Resources::LoadUtf8(const QString& path) const
 {
     const std::optional<QString> found = Find(path, {".json", ".bin", ".xml"});
     if (!found)
         return std::nullopt;
     QFile file(*found);
-    return file.open(QIODevice::ReadOnly) ? std::optional(QString::fromUtf8(file.readAll())) : std::nullopt;
+    return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
+}
+
+std::optional<QString> Resources::LoadText(const QString& path) const
+{
+    const std::optional<QByteArray> utf8 = LoadUtf8(path);
+    return utf8 ? std::optional(QString::fromUtf8(*utf8)) : std::nullopt;
 }
 
 std::optional<Sprite> Resources::LoadSprite(const QString& path) const
