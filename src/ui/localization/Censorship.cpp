@@ -1,0 +1,58 @@
+#include "ui/localization/Censorship.h"
+
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "foundation/util/RandomExtensions.h"
+
+#include <QRegularExpression>
+
+void from_json(const Json& json, Censorship& rule)
+{
+    ReadMember(json, "original_text", rule.original_text);
+    ReadMember(json, "locale", rule.locale);
+    ReadMember(json, "replacement_text", rule.replacement_text);
+}
+
+Censor::Censor(const std::vector<Censorship>& rules, const QString& locale)
+{
+    for (const Censorship& rule : rules) {
+        try {
+            if (rule.original_text.isEmpty() || rule.locale.isEmpty() || !rule.replacement_text)
+                throw std::invalid_argument("it needs an original_text, a locale and a replacement_text");
+            if (rule.locale == locale)
+                _replacements.push_back({rule.original_text, UnescapeUnicode(*rule.replacement_text)});
+        } catch (const std::invalid_argument& fault) {
+            Log::Warning(Format("The censorship rule for \"{0}\" is skipped: {1}.", rule.original_text, fault.what()));
+        }
+    }
+}
+
+QString Censor::Apply(QString text)
+{
+    RandomExtensions::Shuffle(*Random::Instance(), _replacements);
+    for (const auto& [search, substitute] : _replacements) {
+        if (!text.contains(search))
+            continue;
+        const QString before = text;
+        text.replace(search, substitute);
+        Log::Info("RefreshLocalization: censorship: " + before + " to " + text);
+    }
+    return text;
+}
+
+QString Censor::UnescapeUnicode(const QString& text)
+{
+    static const QRegularExpression Escape(R"(\\U([0-9A-Fa-f]{8}))");
+    QString unescaped;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& escape : Escape.globalMatch(text)) {
+        const char32_t codePoint = escape.captured(1).toUInt(nullptr, 16);
+        if (codePoint > QChar::LastValidCodePoint || QChar::isSurrogate(codePoint))
+            throw std::invalid_argument(escape.captured().toStdString() + " is not a character");
+        unescaped += text.mid(copied, escape.capturedStart() - copied);
+        unescaped += QStringView(QChar::fromUcs4(codePoint));
+        copied = escape.capturedEnd();
+    }
+    return unescaped + text.mid(copied);
+}
