@@ -4,7 +4,7 @@ from dataclasses import dataclass
 from pathlib import Path
 from typing import Any
 
-from . import catalog, files, resources, scenes, settings, texts, voices
+from . import catalog, database, files, resources, scenes, settings, texts, voices
 from .problems import BuildError, Problem
 from .sound import effects
 
@@ -51,6 +51,7 @@ def build(options: Options) -> list[Problem]:
 
     documents |= {f"content/{name}.json": rows for name, rows in vars(records).items()}
     documents |= {f"content/localizations_{code}.json": table for code, table in tables.items()}
+    documents["GameDatabase.json"] = database.build(records, tables, ANNOUNCEMENT)
     generated = _write_documents(documents, options.out)
     resources.write_qrc(options.out / "assets.qrc", ready_made, generated, sounds, speech)
     return problems
