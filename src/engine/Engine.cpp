@@ -4,7 +4,10 @@
 #include "engine/Random.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/desktop/DesktopDevice.h"
+#include "engine/desktop/DesktopFirebase.h"
+#include "engine/desktop/DesktopNotifications.h"
 #include "engine/desktop/DesktopUrlOpener.h"
+#include "engine/desktop/NoAndroid.h"
 #include "engine/device/Application.h"
 #include "engine/net/HttpClient.h"
 #include "engine/nodes/SpriteRenderer.h"
@@ -30,6 +33,9 @@ struct Engine::Services {
     HttpClient httpClient{};
     DesktopDevice device{options.culture};
     DesktopUrlOpener urlOpener{};
+    NoAndroid android{};
+    DesktopFirebase firebase{};
+    DesktopNotifications notifications{};
     SoundManager soundManager{};
     SpriteRenderer spriteRenderer{};
     Stage stage{options.windowSize};

@@ -46,4 +46,6 @@ QString TypeName(const std::type_info& type)
 void LogUnhandled(const std::exception& error)
 {
     Log::Error("Unhandled " + TypeName(typeid(error)) + ": " + error.what());
+    if (Log* log = Log::Instance())
+        emit log->unhandled(error);
 }

@@ -29,6 +29,8 @@ public:
 
 signals:
     void written(const Log::Line& line);
+    // An error that escaped a handler or a task.
+    void unhandled(const std::exception& error);
 
 private:
     static void Write(const Line& line);

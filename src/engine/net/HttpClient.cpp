@@ -13,6 +13,10 @@ QNetworkRequest ToQt(const HttpRequest& request)
     converted.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                            request.sameOriginOnly ? QNetworkRequest::SameOriginRedirectPolicy
                                                   : QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (!request.usesCookieCache) {
+        converted.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        converted.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    }
     for (const auto& [name, value] : request.headers)
         converted.setRawHeader(name, value);
     return converted;

@@ -9,6 +9,7 @@
 #include "services/analytics/AnalyticsNames.h"
 #include "services/analytics/AnalyticsProviders.h"
 #include "services/analytics/AnalyticsTaxonomy.h"
+#include "services/firebase/FirebaseManager.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace {
@@ -38,6 +39,18 @@ void SetCommonContext(EventData& parameters)
         parameters.Set(AnalyticsParams::ContentVersion, configs->Config()->latestContentVersion);
 }
 
+void SetExperimentContext(EventData& parameters)
+{
+    const FirebaseManager* firebase = FirebaseManager::Instance();
+    if (!firebase)
+        return;
+    for (const auto& [parameter, key] : {std::pair(AnalyticsParams::ExperimentId, RemoteConfigKeys::ExperimentId),
+                                         {AnalyticsParams::ExperimentVariant, RemoteConfigKeys::ExperimentVariant}}) {
+        if (const auto value = firebase->GetRemoteConfigValue<QString>(key); !value.isEmpty())
+            parameters.Set(parameter, value);
+    }
+}
+
 } // namespace
 
 void AnalyticsManager::LogEvent(const QString& eventName, const EventData& eventData)
@@ -45,6 +58,7 @@ void AnalyticsManager::LogEvent(const QString& eventName, const EventData& event
     const QString name = AnalyticsTaxonomy::NormalizeEventName(eventName);
     EventData parameters = AnalyticsTaxonomy::NormalizeParameters(eventData);
     SetCommonContext(parameters);
+    SetExperimentContext(parameters);
     AnalyticsTaxonomy::ValidateForDevelopment(name, parameters);
     if (debugLogEvents || Application::Instance()->IsDevelopmentBuild())
         Log::Info("AnalyticsManager: LogEvent " + name);
@@ -97,6 +111,8 @@ void AnalyticsManager::OnDeepLinkActivated(const QString& url)
 void AnalyticsManager::Awake()
 {
     providers.removeAll(nullptr);
+    if (providers.isEmpty() && FirebaseManager::Instance())
+        providers.append(FirebaseManager::Instance());
     ForEach<IAnalyticsProvider>(providers, "Provider initialization failed for {0}",
                                 [](auto& provider) { provider.Initialize(); });
 

@@ -1,0 +1,18 @@
+// Shows notifications through the desktop's notification service, or in the log where there is none. One that falls
+// due after the app has ended is lost.
+#pragma once
+
+#include "engine/device/LocalNotifications.h"
+
+#include <QObject>
+
+class DesktopNotifications : public QObject, public LocalNotifications {
+public:
+    void Initialize() override;
+    void Schedule(const QString& title, const QString& text, double delaySeconds) override;
+
+private:
+    void Show(const QString& title, const QString& text);
+
+    bool _hasSessionBus = false;
+};
