@@ -19,6 +19,9 @@ QNetworkRequest ToQt(const HttpRequest& request)
     }
     for (const auto& [name, value] : request.headers)
         converted.setRawHeader(name, value);
+    // Qt would put the remembered cookies in place of the caller's.
+    if (converted.hasRawHeader("Cookie"))
+        converted.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     return converted;
 }
 
