@@ -50,8 +50,14 @@ struct TroubledFirebase : DesktopFirebase {
         RaiseAt("messaging");
         messaging = handlers;
     }
-    Pending<Outcome> FetchConfig(double age) override { return fetch ? Settled(*fetch) : DesktopFirebase::FetchConfig(age); }
-    Pending<Outcome> ActivateConfig() override { return activation ? Settled(*activation) : DesktopFirebase::ActivateConfig(); }
+    Pending<Outcome> FetchConfig(double age) override
+    {
+        return fetch ? Settled(*fetch) : DesktopFirebase::FetchConfig(age);
+    }
+    Pending<Outcome> ActivateConfig() override
+    {
+        return activation ? Settled(*activation) : DesktopFirebase::ActivateConfig();
+    }
 
     QString failingStep;
     std::optional<QString> status;
@@ -78,7 +84,7 @@ protected:
     ~FirebaseManagerTest() override { engine.reset(); }
 
     // A launch with no events or reports on file. `trouble` sets up the SDK.
-    void Launch(const std::function<void(TroubledFirebase&)>& trouble = [](auto&) { })
+    void Launch(const std::function<void(TroubledFirebase&)>& trouble = [](auto&) {})
     {
         engine.reset();
         QFile::remove(data.filePath(DesktopFirebase::EventsFile));
@@ -140,7 +146,8 @@ TEST_F(FirebaseManagerTest, ValuesArriveAsTextsIntegersAndDoubles)
 {
     Launch();
     Advance(1);
-    Adapter().LogEvent("kinds", {{"none", {}}, {"flag", true}, {"big", qint64{1} << 40}, {"half", 0.5F}, {"text", "é"}});
+    Adapter().LogEvent("kinds",
+                       {{"none", {}}, {"flag", true}, {"big", qint64{1} << 40}, {"half", 0.5F}, {"text", "é"}});
     EXPECT_EQ(ToText(Events().back()["parameters"]),
               R"({"none":"null","flag":1,"big":1099511627776,"half":0.5,"text":"é"})");
 }
