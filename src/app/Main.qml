@@ -1,6 +1,75 @@
 import QtQuick
 import CoverStory
 
+// The main scene: the one place where everything is wired together. Its objects wake in the order they stand here.
 Item {
+    id: scene
+
     anchors.fill: parent
+    LayoutMirroring.enabled: localization.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    Binding { target: Theme; property: "rightToLeft"; value: localization.rightToLeft }
+    Binding { target: Theme; property: "windowHeight"; value: scene.height }
+
+    Rectangle { anchors.fill: parent; color: Theme.night }
+
+    ToolsManager { }
+    DownloadManager { }
+    SaveLoadManager { }
+    FernetClient { }
+    ToolsDataManager { }
+    LocalizationManager { id: localization; supportedLocales: "SupportedLocales" }
+    AnalyticsManager { }
+    DataManager { }
+
+    MainController {
+        audioClips: [
+            "sounds/normal_button", "sounds/play_button", "sounds/plusminus_button", "sounds/popup",
+            "sounds/role_reveal", "sounds/timer_14sec_before_end", "sounds/timer_every_1minute", "sounds/timer_start_on_1sec",
+            "sounds/game_pause", "sounds/location_select", "sounds/go_inside_pack", "sounds/win_local",
+            "sounds/win_spy", "sounds/whoosh", "sounds/back", "sounds/timer_start_on_click"
+        ]
+    }
+
+    AppConfigManager {
+        managerConfigurator: AppConfigManagerConfigurator { }
+        onStartupEnded: splash.startupEnded = true
+    }
+
+    UIManager {
+        anchors.fill: parent
+        background: backdrop
+        splash: splash
+        home: home
+        mode: mode
+        rules: rules
+        settings: settings
+        selectLocations: selectLocations
+        availableLocations: availableLocations
+        role: role
+        location: location
+        questionsTime: questionsTime
+        win: win
+
+        Backdrop { id: backdrop; anchors.fill: parent }
+
+        SplashScreen { id: splash; objectName: "splash" }
+        HomeScreen { id: home; objectName: "home"; languageScreen: language }
+        ModeScreen { id: mode; objectName: "mode" }
+        RulesScreen { id: rules; objectName: "rules" }
+        SettingsScreen { id: settings; objectName: "settings" }
+        SelectLocationsScreen { id: selectLocations; objectName: "selectLocations" }
+        AvailableLocationsScreen { id: availableLocations; objectName: "availableLocations" }
+        RoleScreen { id: role; objectName: "role" }
+        LocationScreen { id: location; objectName: "location" }
+        QuestionsTimeScreen { id: questionsTime; objectName: "questionsTime" }
+        WinScreen { id: win; objectName: "win" }
+
+        LanguageScreen { id: language; objectName: "language"; current: home.languageName }
+    }
+
+    ReviewPopup { objectName: "review" }
+    EnvironmentBanner { }
+    DebugPopup { }
 }

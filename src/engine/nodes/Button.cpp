@@ -1,6 +1,7 @@
 #include "engine/nodes/Button.h"
 
 #include "engine/Log.h"
+#include "engine/scene/Stage.h"
 
 #include <QQmlInfo>
 
@@ -86,7 +87,7 @@ std::optional<Button::Call> Button::FindHandler() const
 
 QObject* Button::FindArgument(const QMetaObject& type)
 {
-    for (QQuickItem* inside : childItems()) {
+    for (QQuickItem* inside : FindDescendants<QQuickItem>(this)) {
         if (type.cast(inside))
             return inside;
     }

@@ -1,0 +1,41 @@
+// The one interface through which screens reach the game. Its work is done by its bases, one to a concern: the round
+// with its settings and catalog, and the sounds.
+#pragma once
+
+#include "engine/scene/SceneComponent.h"
+#include "game/content/GameData.h"
+#include "game/round/GameRound.h"
+#include "game/round/GameSounds.h"
+#include "services/analytics/EventData.h"
+
+class MainController : public SceneComponent, public Singleton<MainController>, public GameRound, public GameSounds {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QStringList audioClips MEMBER audioClips REQUIRED)
+
+public:
+    // Logs an error and gives none when the scene has no controller.
+    static MainController* Instance();
+
+    // Generates a round unless one is running. False when none is running afterwards: no location is checked.
+    bool StartGame();
+
+    void LogEvent(const QString& eventName);
+    void LogEvent(const QString& name, const QString& parameterName, const EventData::Value& parameterValue);
+
+    void OpenStoreAppPage();
+    void RequestReviewWithDelay();
+    void RequestReview();
+
+    bool isMultiplayer = false;
+    GameData gameData;
+
+private:
+    void Awake() override;
+};
+
+// Short for the controller, which the main scene always has.
+inline MainController& Game()
+{
+    return *MainController::Instance();
+}

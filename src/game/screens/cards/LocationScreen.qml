@@ -1,0 +1,14 @@
+import QtQuick
+import CoverStory
+
+LocationViewController {
+    anchors.fill: parent
+    background: "backgrounds/spotlight"
+    card: layout
+
+    ScreenView {
+        guardTime: Theme.slow
+
+        CardLayout { id: layout }
+    }
+}

@@ -1,0 +1,21 @@
+// Names the seat whose turn it is, so that the phone can be handed over with the card still face down.
+#pragma once
+
+#include "engine/nodes/TextNode.h"
+#include "ui/framework/ViewController.h"
+
+class RoleViewController : public ViewController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(TextNode* playerLabel MEMBER playerLabel REQUIRED)
+    Q_PROPERTY(TextNode* playerNumberLabel MEMBER playerNumberLabel REQUIRED)
+
+public:
+    Q_INVOKABLE void OnNext();
+
+private:
+    void UpdateUI() override;
+
+    TextNode* playerLabel = nullptr;
+    TextNode* playerNumberLabel = nullptr;
+};

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Layouts
+import CoverStory
+
+HomePanel {
+    // What stands at the start of the top row, below the title picture, and at the foot of the screen.
+    property alias topRow: topRow.data
+    property alias extras: extras.data
+    property alias footer: footer.data
+
+    anchors.fill: parent
+    soundButton: soundSwitch
+    background: backgroundImage
+    guys: guysImage
+
+    ImageNode { id: backgroundImage; anchors.fill: parent; source: "home_bg" }
+
+    Page {
+        anchors.verticalCenterOffset: Theme.margin / 2
+        height: Math.min(parent.height, Theme.columnHeight) - Theme.margin
+
+        RowLayout {
+            Row { id: topRow; spacing: 8; Layout.fillWidth: true }
+
+            IconButton {
+                id: sound
+                key: "home.sound"
+                handler: "OnSound"
+                Accessible.checkable: true
+                Accessible.checked: soundSwitch.on
+
+                State2Button {
+                    id: soundSwitch
+                    parent: sound.picture
+                    enabledSprite: "icons/sound_on"
+                    disabledSprite: "icons/sound_off"
+                }
+            }
+        }
+
+        Column {
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.compact ? 0 : Theme.gap
+
+            Label {
+                width: parent.width
+                text: "Cover Story"
+                size: Theme.hero + 12
+                display: true
+                lines: 1
+                color: Theme.gold
+            }
+            Label { width: parent.width; key: "home.tagline"; size: Theme.lead; lines: 1; color: Theme.muted }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Illustration {
+                id: guysImage
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Math.round((parent.height - height) / 3)
+                width: parent.width
+                height: Math.min(parent.height, Math.round(width * 0.75))
+                source: "home_guys"
+            }
+        }
+
+        Row { id: extras; spacing: 8; Layout.alignment: Qt.AlignHCenter }
+
+        TextButton {
+            key: "home.play"
+            icon: "play"
+            handler: "OnPlay"
+            label.size: Theme.title
+            implicitHeight: Theme.buttonHeight + 8
+        }
+
+        RowLayout {
+            spacing: Theme.gap
+
+            QuietButton { key: "home.rules"; icon: "book"; handler: "OnRules" }
+            QuietButton { key: "home.rate"; icon: "star"; handler: "OnRate" }
+        }
+
+        Item {
+            id: footer
+            implicitHeight: Theme.touch
+            Layout.fillWidth: true
+            Layout.topMargin: -Theme.gap
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Layouts
+import CoverStory
+
+SplashViewController {
+    id: screen
+
+    // Set by the main scene. If this screen is still up then, the game cannot start.
+    property bool startupEnded: false
+
+    anchors.fill: parent
+
+    ScreenView {
+        id: view
+        leaveTime: 0
+
+        Page {
+            Item { Layout.fillHeight: true }
+            Illustration { source: "emblem"; Layout.maximumHeight: 140; Layout.preferredHeight: 140 }
+            Label { text: "Cover Story"; size: Theme.hero; display: true; color: Theme.gold }
+            Label {
+                objectName: "failure"
+                // In English: the translations are among what failed to load.
+                text: "The game could not start, because its content is missing or damaged. Please install it again."
+                color: Theme.coral
+                visible: screen.startupEnded && view.visible
+            }
+            Item { Layout.fillHeight: true }
+        }
+    }
+}

@@ -1,0 +1,27 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import CoverStory
+
+SelectLocationsViewController {
+    anchors.fill: parent
+    background: "backgrounds/map"
+    picker: layout
+    packsContent: layout.packGrid
+    locationsContent: layout.locationGrid
+    allLocationsPackButton: allLocations
+    packButtonTemplate: Component { PackTile { width: layout.tileWidth } }
+    locationButtonTemplate: Component { LocationTile { width: layout.tileWidth } }
+
+    ScreenView {
+        LocationsLayout {
+            id: layout
+
+            abovePacks: PackTile {
+                id: allLocations
+                width: parent.width
+                wide: true
+                face.thumb.source: "images/packs/all"
+            }
+        }
+    }
+}

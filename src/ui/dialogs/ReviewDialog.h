@@ -1,0 +1,24 @@
+// The rate-the-app dialog of a platform that has none of its own. It asks at most once a run, and never again once
+// the player has rated or said no.
+#pragma once
+
+#include "engine/device/RateDialog.h"
+#include "ui/framework/ViewController.h"
+
+class ReviewDialog : public ViewController, public RateDialog {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Request(ClosedCallback onClosed) override;
+
+    Q_INVOKABLE void OnRate();
+    Q_INVOKABLE void OnNotNow() { Close(Result::NotNow); }
+    Q_INVOKABLE void OnNever() { Close(Result::Never); }
+
+private:
+    void Close(Result result);
+
+    ClosedCallback _onClosed;
+    bool _asked = false;
+};

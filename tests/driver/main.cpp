@@ -1,0 +1,121 @@
+// phone-driver: one Phone, driven by a command a line on standard input, answering each with a line of JSON.
+
+#include "driver/Phone.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QThread>
+
+#include <iostream>
+
+namespace {
+
+double ToSeconds(const QString& text)
+{
+    bool isNumber = false;
+    const double seconds = text.toDouble(&isNumber);
+    if (!isNumber || !(seconds >= 0))
+        throw std::runtime_error("Not a number of seconds: " + text.toStdString());
+    return seconds;
+}
+
+Json Execute(Phone& phone, const QString& line)
+{
+    const QString command = line.section(' ', 0, 0);
+    const QString rest = line.section(' ', 1);
+    const QString first = rest.section(' ', 0, 0);
+    const QString second = rest.section(' ', 1);
+
+    if (command == "look")
+        return phone.Look();
+    if (command == "tap")
+        phone.Tap(rest);
+    else if (command == "hold")
+        phone.Hold(first, ToSeconds(second));
+    else if (command == "swipe")
+        phone.Swipe(first, second);
+    else if (command == "type")
+        phone.Type(rest);
+    else if (command == "advance")
+        OffScreen::Advance(ToSeconds(rest));
+    else if (command == "await")
+        phone.Await(rest);
+    else if (command == "shot")
+        phone.Shot(rest);
+    else if (command != "quit")
+        throw std::runtime_error("No such command: " + command.toStdString());
+    return Json::object();
+}
+
+Json Answer(Phone& phone, const QString& line)
+{
+    try {
+        Json answer{{"ok", true}};
+        answer.update(Execute(phone, line));
+        return answer;
+    } catch (const std::exception& error) {
+        return {{"ok", false}, {"error", error.what()}};
+    }
+}
+
+// The next line of standard input, or "quit" at its end. The network and the frames go on meanwhile.
+QString ReadCommand()
+{
+    std::string line;
+    const std::unique_ptr<QThread> reader(QThread::create([&line] {
+        if (!std::getline(std::cin, line))
+            line = "quit";
+    }));
+    QEventLoop untilRead;
+    QObject::connect(reader.get(), &QThread::finished, &untilRead, &QEventLoop::quit);
+    reader->start();
+    untilRead.exec();
+    reader->wait();
+    return QString::fromStdString(line).trimmed();
+}
+
+EngineOptions ReadOptions(const QCommandLineParser& arguments)
+{
+    EngineOptions options;
+    options.dataFolder = arguments.value("data");
+    options.assetFolders = arguments.values("assets");
+    options.culture = arguments.value("locale");
+    if (arguments.isSet("seed"))
+        options.seed = arguments.value("seed").toUInt();
+    if (const QString size = arguments.value("size"); !size.isEmpty())
+        options.windowSize = {size.section('x', 0, 0).toInt(), size.section('x', 1).toInt()};
+    if (!arguments.isSet("real-time"))
+        options.startDate = QDateTime::currentDateTime();
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    OffScreen::ConfigureQt();
+    const QGuiApplication qt(argc, argv);
+
+    QCommandLineParser arguments;
+    arguments.addHelpOption();
+    arguments.addOptions({
+        {"data", "The persistent data folder.", "DIR"},
+        {"assets", "Files that take the place of built-in assets.", "DIR"},
+        {"locale", "The device's language.", "CODE"},
+        {"seed", "The seed of the game's randomness.", "N"},
+        {"size", "The size of the window.", "WxH"},
+        {"real-time", "Let the clock run by itself."},
+    });
+    arguments.process(qt);
+    if (!arguments.isSet("data"))
+        arguments.showHelp(EXIT_FAILURE);
+
+    Phone phone(ReadOptions(arguments));
+    if (arguments.isSet("real-time"))
+        FrameLoop::Instance()->RunInRealTime();
+
+    for (QString line; line != "quit";) {
+        line = ReadCommand();
+        std::cout << ToText(Answer(phone, line)).toStdString() << std::endl;
+    }
+}
