@@ -2,8 +2,9 @@
 
 #include <QTest>
 
-SceneTest::SceneTest()
+EngineOptions TestOptions(const QTemporaryDir& data, const AssetOverrides& assets)
 {
+    EngineOptions options;
     options.dataFolder = data.path();
     options.assetFolders = {assets.Folder()};
     options.culture = "en-US";
@@ -11,6 +12,12 @@ SceneTest::SceneTest()
     options.startDate = QDateTime({2030, 6, 15}, {12, 0});
     options.isDevelopmentBuild = false;
     options.echoLog = qEnvironmentVariableIsSet("ECHO_LOG");
+    return options;
+}
+
+SceneTest::SceneTest()
+    : options(TestOptions(data, assets))
+{
 }
 
 SceneTest::~SceneTest()

@@ -12,6 +12,9 @@ using OffScreen::RunUntil;
 using OffScreen::ServeUntil;
 using OffScreen::Step;
 
+// An English phone with a fixed seed and date. Setting ECHO_LOG in the environment shows its log.
+EngineOptions TestOptions(const QTemporaryDir& data, const AssetOverrides& assets);
+
 class SceneTest : public testing::Test {
 protected:
     SceneTest();
