@@ -1,0 +1,76 @@
+// The fixture for the session and the relay: the real managers, and the local server in the same process.
+#pragma once
+
+#include "engine/events/EventBus.h"
+#include "local/LocalServer.h"
+#include "multiplayer/NakamaManager.h"
+#include "multiplayer/relay/RelayMultiplayerManager.h"
+#include "server/WireClient.h"
+#include "support/SceneTest.h"
+
+class ServerTest : public SceneTest, private IGameEventListener {
+protected:
+    ServerTest()
+    {
+        StartServer();
+        Aim({{"port", localServer->Port()}});
+    }
+
+    void StartServer(quint16 port = 0)
+    {
+        localServer.emplace(server::Options{.now = [this] { return serverTime; }});
+        ASSERT_TRUE(localServer->Listen(QHostAddress::LocalHost, port));
+    }
+
+    void Aim(const Json& settings) { assets.Patch("NakamaSettings.json", settings); }
+
+    void SetUp() override
+    {
+        Load(R"(NakamaManager { connectionSettings: "NakamaSettings" } RelayMultiplayerManager { })");
+        HttpClient::Instance()->Open();
+        session = NakamaManager::Instance();
+        relay = RelayMultiplayerManager::Instance();
+        EventBus::StartListening(this);
+    }
+
+    // Makes a request of the relay, and gives the event that ends it, without its "Multiplayer".
+    QString Outcome(const std::function<void()>& request)
+    {
+        events.clear();
+        request();
+        ServeUntil([this] { return !events.isEmpty() && !events.last().endsWith("Initiated"); });
+        return events.value(events.size() - 1);
+    }
+
+    QString LogIn()
+    {
+        return Outcome([this] { relay->Login(); });
+    }
+    QString Join(const QString& pin)
+    {
+        return Outcome([&] { relay->JoinMatch(pin); });
+    }
+    QString Create(int playerCount = 3)
+    {
+        relay->PlayerCount = playerCount;
+        return Outcome([this] { relay->CreateMatch(); });
+    }
+
+    WireClient& NewMember()
+    {
+        WireClient& member = members.emplace_back(localServer->Port());
+        member.LogIn(QString("test-member-%1").arg(members.size()));
+        return member;
+    }
+
+    // Years away from the date that the phone believes in.
+    qint64 serverTime = 1'600'000'000;
+    std::optional<server::LocalServer> localServer;
+    std::list<WireClient> members;
+    NakamaManager* session = nullptr;
+    RelayMultiplayerManager* relay = nullptr;
+    QStringList events;
+
+private:
+    void OnGameEvent(const GameEvent& event) override { events += QString(event.EventName).remove("Multiplayer"); }
+};
