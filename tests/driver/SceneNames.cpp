@@ -41,6 +41,11 @@ QList<QQuickItem*> MembersOf(const QVariant& field)
     return members;
 }
 
+bool IsTile(const QObject* object)
+{
+    return object->inherits("TileButton");
+}
+
 class NodeCollector {
 public:
     void Collect(const QString& prefix, QQuickItem* owner)
@@ -66,6 +71,9 @@ private:
             const QVariant field = type->property(i).read(component);
             if (auto* item = qobject_cast<QQuickItem*>(field.value<QObject*>()))
                 Add(name, item);
+            if (auto* part = qobject_cast<SceneComponent*>(field.value<QObject*>());
+                part && component->isAncestorOf(part) && IsTile(part))
+                CollectFields(name + '/', part);
             for (int index = 0; QQuickItem * member : MembersOf(field)) {
                 const QString memberName = name + '/' + QString::number(index++);
                 _listMembers.insert(member);

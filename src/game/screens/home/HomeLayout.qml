@@ -15,7 +15,18 @@ HomePanel {
 
     ImageNode { id: backgroundImage; anchors.fill: parent; source: "home_bg" }
 
+    // Keeps the title readable where a short or wide window brings the moon up behind it.
+    Rectangle {
+        width: parent.width
+        height: page.y + titles.y + titles.height + 60
+        gradient: Gradient {
+            GradientStop { position: 0.7; color: Qt.alpha(Theme.night, 0.8) }
+            GradientStop { position: 1; color: Qt.alpha(Theme.night, 0) }
+        }
+    }
+
     Page {
+        id: page
         anchors.verticalCenterOffset: Theme.margin / 2
         height: Math.min(parent.height, Theme.columnHeight) - Theme.margin
 
@@ -39,6 +50,7 @@ HomePanel {
         }
 
         Column {
+            id: titles
             Layout.fillWidth: true
             Layout.topMargin: Theme.compact ? 0 : Theme.gap
 

@@ -1,0 +1,109 @@
+#include "engine/storage/Resources.h"
+#include "game/content/BundledPackContent.h"
+#include "game/content/CategoryStorage.h"
+#include "support/SceneTest.h"
+
+namespace {
+
+template <class Record>
+std::vector<Record> Records(const char* json)
+{
+    return ParseJson(json).get<std::vector<Record>>();
+}
+
+TEST(CategoryStorage, LinksRecordsInListOrderAndLeavesOutThoseThatLinkToNothing)
+{
+    const auto categories =
+        Records<CategoryData>(R"([{"id": 1, "local_id": "a"}, {"id": 2, "local_id": "b", "product": 7},
+        {"id": 3, "local_id": "a", "product": 5}, {"id": 4}])");
+    const auto items = Records<ItemData>(R"([{"id": 30, "category": 3}, {"id": 9}, {"id": 10, "category": 3},
+        {"id": 8, "category": 1}, {"id": 20, "category": 3}])");
+    const auto roles = Records<RoleData>(R"([{"id": 2, "item": 10}, {"id": 5, "item": 9}, {"id": 1, "item": 10}])");
+    const auto products = Records<Product>(R"([{"id": 5, "product_id": "first"}, {"id": 5, "product_id": "second"}])");
+
+    CategoryStorage storage;
+    storage.Init(categories, {}, {}, {});
+    storage.Init(categories, items, roles, products);
+
+    using testing::Field;
+    ASSERT_THAT(storage.Categories(),
+                ElementsAre(Field(&Category::Identifier, "a"), Field(&Category::Identifier, "b")));
+    const Category& replaced = *storage.GetCategory("a");
+    EXPECT_EQ(replaced.PackProduct->productId, "first");
+    ASSERT_THAT(replaced.Items,
+                ElementsAre(Field(&Item::Identifier, 30), Field(&Item::Identifier, 10), Field(&Item::Identifier, 20)));
+    EXPECT_THAT(replaced.Items[1].Roles, ElementsAre(Field(&Role::Identifier, 2), Field(&Role::Identifier, 1)));
+    EXPECT_EQ(storage.GetCategory("b")->PackProduct, nullptr);
+}
+
+// The active content starts as a copy of the built-in one, with outdated texts.
+class BundledPacks : public SceneTest {
+protected:
+    static constexpr int SportsId = 5;
+    static constexpr auto SportsText = "location.tennis_court.role1";
+
+    BundledPacks()
+    {
+        StartEngine();
+        Load(categories, "category");
+        Load(items, "item");
+        Load(roles, "role");
+        Load(products, "product");
+    }
+
+    template <class List>
+    static void Load(List& list, const QString& name)
+    {
+        list = *Resources::Instance()->Load<List>("content/" + name);
+    }
+
+    void Apply() { BundledPackContent::Apply({categories, items, roles, products}, tables); }
+    auto SportsItemCount() const { return std::ranges::count(items, SportsId, &ItemData::category); }
+
+    std::vector<CategoryData> categories;
+    std::vector<ItemData> items;
+    std::vector<RoleData> roles;
+    std::vector<Product> products;
+    QHash<QString, StringTable> tables{{"en", {{"category.17.name", "old"}, {"home.play", "old"}}}, {"xx", {}}};
+};
+
+TEST_F(BundledPacks, AnOlderSportsPackIsReplacedWithItsTexts)
+{
+    std::erase_if(items, [](const ItemData& item) { return item.id > 508 && item.category == SportsId; });
+    items.push_back(ParseJson(R"({"id": 599, "category": 5})").get<ItemData>());
+    roles.push_back(ParseJson(R"({"id": 5991, "item": 599})").get<RoleData>());
+    Apply();
+
+    EXPECT_EQ(SportsItemCount(), 12);
+    EXPECT_THAT(roles, SizeIs(96 * 5));
+    EXPECT_EQ(categories.back().localId, "pack_sports");
+    EXPECT_TRUE(tables["en"].contains(SportsText));
+    EXPECT_EQ(tables["en"]["category.17.name"], "Unexpected Places");
+    EXPECT_EQ(tables["en"]["home.play"], "old");
+    EXPECT_THAT(tables["xx"], IsEmpty());
+    EXPECT_THAT(recorded->errors, IsEmpty());
+}
+
+TEST_F(BundledPacks, ContentThatUsesTheIdsForOtherThingsIsLeftAlone)
+{
+    std::ranges::find(items, 501, &ItemData::id)->category = 1;
+    std::ranges::find(products, 64, &Product::id)->descriptions = "another";
+    Apply();
+
+    EXPECT_EQ(SportsItemCount(), 11);
+    EXPECT_FALSE(tables["en"].contains(SportsText));
+    EXPECT_EQ(tables["en"]["category.17.name"], "old");
+    EXPECT_THAT(recorded->errors, ElementsAre(HasText("conflicts with remote content IDs")));
+}
+
+TEST_F(BundledPacks, AFaultyBuiltInPackIsNotMerged)
+{
+    assets.Write("content/role.json", "[{");
+    std::erase_if(items, [](const ItemData& item) { return item.category == SportsId; });
+    Apply();
+
+    EXPECT_EQ(SportsItemCount(), 0);
+    EXPECT_THAT(recorded->errors, ElementsAre("Invalid bundled content: role"));
+}
+
+} // namespace
