@@ -66,7 +66,7 @@ void OffScreen::Advance(double seconds)
 bool OffScreen::RunUntil(const std::function<bool()>& condition)
 {
     const QDeadlineTimer deadline(Patience);
-    for (int frame = 0; !deadline.hasExpired(); ++frame) {
+    for (int frame = 0; frame < UnpacedFrames || !deadline.hasExpired(); ++frame) {
         if (Serve(frame < UnpacedFrames ? 0ms : 16ms, condition))
             return true;
         Step();

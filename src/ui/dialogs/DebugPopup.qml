@@ -1,6 +1,4 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import CoverStory
 
 // The developers' log viewer, in English only. It is parked beside the window until DebugPopupShower brings it in.
@@ -8,7 +6,7 @@ Item {
     id: popup
 
     readonly property int parked: 100000
-    readonly property Item view: loader
+    readonly property Item view: sheet
 
     function close() { x = parked; }
 
@@ -17,30 +15,25 @@ Item {
     width: parent.width
     height: parent.height
 
-    Loader {
-        id: loader
+    Rectangle {
+        id: sheet
         anchors.fill: parent
-        active: popup.x === 0
-        visible: active
+        color: Theme.night
+        visible: popup.x === 0
 
-        sourceComponent: Rectangle {
-            color: Theme.night
+        MouseArea { anchors.fill: parent }
+        DebugConsole { id: log; active: sheet.visible }
 
-            MouseArea { anchors.fill: parent }
+        Page {
+            Label { text: "Log"; size: Theme.title; display: true }
 
-            Page {
-                Label { text: "Log"; size: Theme.title; display: true }
+            Scroller {
+                onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
 
-                Scroller {
-                    onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
-
-                    Label { text: log.text; size: Theme.caption; align: Text.AlignLeft; color: Theme.muted }
-                }
-
-                QuietButton { label.text: "Close"; handler: "close" }
+                Label { text: log.text; size: Theme.caption; align: Text.AlignLeft; color: Theme.muted }
             }
+
+            QuietButton { label.text: "Close"; handler: "close" }
         }
     }
-
-    DebugConsole { id: log; active: loader.active }
 }
