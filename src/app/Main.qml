@@ -15,12 +15,18 @@ Item {
     Rectangle { anchors.fill: parent; color: Theme.night }
 
     ToolsManager { }
+    AppManager { }
     DownloadManager { }
     SaveLoadManager { }
     FernetClient { }
     ToolsDataManager { }
     LocalizationManager { id: localization; supportedLocales: "SupportedLocales" }
+    FirebaseManager { }
     AnalyticsManager { }
+    APIManager { }
+    AccountManager { }
+    LocalNotificationsManager { }
+    AppEventsManager { eventsViewController: events; appEventButton: entries.eventButton }
     DataManager { }
 
     MainController {
@@ -55,7 +61,14 @@ Item {
         Backdrop { id: backdrop; anchors.fill: parent }
 
         SplashScreen { id: splash; objectName: "splash" }
-        HomeScreen { id: home; objectName: "home"; languageScreen: language }
+        HomeScreen {
+            id: home
+            objectName: "home"
+            languageScreen: language
+            tools: FeedbackEntry { }
+            extras: EntryPoints { id: entries; events: events; news: news; ourApps: ourApps }
+            footer: GuestName { }
+        }
         ModeScreen { id: mode; objectName: "mode" }
         RulesScreen { id: rules; objectName: "rules" }
         SettingsScreen { id: settings; objectName: "settings" }
@@ -69,7 +82,27 @@ Item {
         LanguageScreen { id: language; objectName: "language"; current: home.languageName }
     }
 
-    ReviewPopup { objectName: "review" }
+    ToolsUIManager {
+        anchors.fill: parent
+        events: events
+        news: news
+        rate: rate
+
+        EventPopup { id: events; objectName: "events" }
+        NewsPopup { id: news; objectName: "news" }
+        OurAppsPopup { id: ourApps; objectName: "ourApps" }
+    }
+
+    RatingQuestions {
+        anchors.fill: parent
+        popups: [mascotRate, rate]
+        plainDialog: review
+
+        MascotRatePopup { id: mascotRate; objectName: "mascotRate"; perch: entries.perch }
+        RatePopup { id: rate; objectName: "rate" }
+        ReviewPopup { id: review; objectName: "review" }
+    }
+
     EnvironmentBanner { }
     DebugPopup { }
 }

@@ -3,6 +3,7 @@
 #include "foundation/downloads/DownloadManager.h"
 #include "foundation/settings/ToolsManager.h"
 #include "game/content/DataManager.h"
+#include "services/backend/AccountManager.h"
 
 void AppConfigManagerConfigurator::OnAwake()
 {
@@ -12,4 +13,5 @@ void AppConfigManagerConfigurator::OnAwake()
 void AppConfigManagerConfigurator::OnFinish()
 {
     DataManager::Instance()->Initialize();
+    AccountManager::Instance()->Initialize();
 }

@@ -4,6 +4,7 @@
 #include "game/content/BundledPackContent.h"
 #include "game/screens/UIManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/engagement/promotion/LocalOurAppsCatalog.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace {
@@ -33,6 +34,7 @@ std::vector<Record>& ListOf(ResourceData& resources, const QString& name)
 
 void DataManager::Initialize()
 {
+    LocalOurAppsCatalog::Register();
     EventBus::StartListening(this);
 
     std::vector<ResourceStorage::DataItem> declarations{

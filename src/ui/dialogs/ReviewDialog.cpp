@@ -12,7 +12,7 @@ constexpr auto AnswerKey = "ReviewDialogAnswer";
 
 void ReviewDialog::Request(ClosedCallback onClosed)
 {
-    if (Preferences::Instance()->HasKey(AnswerKey) || std::exchange(_asked, true))
+    if (Preferences::Instance()->HasKey(AnswerKey) || _askElsewhere() || std::exchange(_asked, true))
         return;
     _onClosed = std::move(onClosed);
     Show();

@@ -11,6 +11,8 @@ class ReviewDialog : public ViewController, public RateDialog {
 
 public:
     void Request(ClosedCallback onClosed) override;
+    // Each request goes to `askElsewhere` first, and ends there when that answers true.
+    void GiveWayTo(std::function<bool()> askElsewhere) { _askElsewhere = std::move(askElsewhere); }
 
     Q_INVOKABLE void OnRate();
     Q_INVOKABLE void OnNotNow() { Close(Result::NotNow); }
@@ -19,6 +21,7 @@ public:
 private:
     void Close(Result result);
 
+    std::function<bool()> _askElsewhere = [] { return false; };
     ClosedCallback _onClosed;
     bool _asked = false;
 };

@@ -42,7 +42,7 @@ ScreenView {
 
         RowLayout {
             spacing: Theme.gap
-            visible: heading.key !== "" || heading.text !== "" || close.handler !== ""
+            visible: heading.key !== "" || heading.text !== "" || view.closeHandler !== ""
             Layout.fillHeight: false
 
             Label {

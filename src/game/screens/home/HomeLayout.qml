@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import CoverStory
 
 HomePanel {
-    // What stands at the start of the top row, below the title picture, and at the foot of the screen.
+    // What stands at the start of the top row, beside the sound button, below the title picture, and at the foot.
     property alias topRow: topRow.data
+    property alias tools: tools.data
     property alias extras: extras.data
     property alias footer: footer.data
 
@@ -31,7 +32,10 @@ HomePanel {
         height: Math.min(parent.height, Theme.columnHeight) - Theme.margin
 
         RowLayout {
+            spacing: 8
+
             Row { id: topRow; spacing: 8; Layout.fillWidth: true }
+            Row { id: tools }
 
             IconButton {
                 id: sound
@@ -79,7 +83,7 @@ HomePanel {
             }
         }
 
-        Row { id: extras; spacing: 8; Layout.alignment: Qt.AlignHCenter }
+        Column { id: extras; Layout.fillWidth: true }
 
         TextButton {
             key: "home.play"

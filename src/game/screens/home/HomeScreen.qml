@@ -6,7 +6,9 @@ HomeViewController {
 
     // Set by the main scene: what the language button opens, and further entry points.
     required property ViewController languageScreen
+    property alias tools: layout.tools
     property alias extras: layout.extras
+    property alias footer: layout.footer
     readonly property string languageName: language.label.text
 
     anchors.fill: parent

@@ -1,6 +1,8 @@
 #include "game/screens/locations/LocationPicker.h"
 
 #include "engine/Log.h"
+#include "engine/device/UrlOpener.h"
+#include "foundation/settings/ToolsManager.h"
 #include "game/round/MainController.h"
 
 namespace {
@@ -120,6 +122,11 @@ void LocationPicker::OnNext()
     Game().PlaySound(GameAudio::AnySound);
     if (Game().StartGame())
         emit roundStarted();
+}
+
+void LocationPicker::OnOpenPromotion()
+{
+    UrlOpener::Instance()->OpenStorePage(ToolsManager::Settings()->SiblingAppId);
 }
 
 void LocationPicker::EnterInPack(Pack* pack)

@@ -14,6 +14,7 @@ class LocationPicker : public SceneComponent {
     Q_PROPERTY(QQuickItem* exitFromPackButton MEMBER exitFromPackButton REQUIRED)
     Q_PROPERTY(QQuickItem* scrollLocations MEMBER scrollLocations REQUIRED)
     Q_PROPERTY(TextNode* packTitle MEMBER packTitle REQUIRED)
+    Q_PROPERTY(QQuickItem* promotionLayer MEMBER promotionLayer REQUIRED)
 
 public:
     // None while the grid of packs is shown.
@@ -39,6 +40,11 @@ public:
     Q_INVOKABLE void OnBack();
     Q_INVOKABLE void OnNext();
 
+    // Whether the sibling app is promoted is for the scene alone to say.
+    void ShowPromotion() { }
+    Q_INVOKABLE void OnOpenPromotion();
+    Q_INVOKABLE void OnClosePromotion() { promotionLayer->setVisible(false); }
+
 signals:
     void packEntered();
     // Time for the screen's UpdateItems.
@@ -58,6 +64,7 @@ private:
     QQuickItem* exitFromPackButton = nullptr;
     QQuickItem* scrollLocations = nullptr;
     TextNode* packTitle = nullptr;
+    QQuickItem* promotionLayer = nullptr;
     Pack* selectedPack = nullptr;
     // The finger that entered a pack must not hit what appears under it.
     bool isEnteringInPack = false;

@@ -30,6 +30,7 @@ LocationPicker {
     exitFromPackButton: exit
     scrollLocations: locationScroller
     packTitle: packBar.heading
+    promotionLayer: promotion
 
     Layer {
         id: packs
@@ -38,6 +39,7 @@ LocationPicker {
         Label { key: "packs.help"; size: Theme.caption + 1; color: Theme.muted; Layout.topMargin: -6 }
 
         Scroller {
+            SiblingPromotion { id: promotion; visible: false }
             Column { id: abovePacks; visible: children.length > 0; Layout.fillWidth: true }
             Grid { id: packGrid; columns: 2; spacing: Theme.gap; Layout.alignment: Qt.AlignHCenter }
             Column { id: belowPacks; spacing: Theme.gap; Layout.fillWidth: true }

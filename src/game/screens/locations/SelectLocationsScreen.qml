@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import CoverStory
 
 SelectLocationsViewController {
@@ -11,6 +12,8 @@ SelectLocationsViewController {
     allLocationsPackButton: allLocations
     packButtonTemplate: Component { PackTile { width: layout.tileWidth } }
     locationButtonTemplate: Component { LocationTile { width: layout.tileWidth } }
+    ourAppsContent: otherApps
+    ourAppButtonTemplate: OurAppEntry { placement: UIOurAppButton.PackList }
 
     ScreenView {
         LocationsLayout {
@@ -21,6 +24,14 @@ SelectLocationsViewController {
                 width: parent.width
                 wide: true
                 face.thumb.source: "images/packs/all"
+            }
+
+            belowPacks: ColumnLayout {
+                id: otherApps
+                width: parent.width
+                spacing: Theme.gap
+
+                Label { key: "apps.title"; size: Theme.lead; display: true; Layout.topMargin: Theme.gap }
             }
         }
     }

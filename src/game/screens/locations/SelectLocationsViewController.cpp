@@ -15,6 +15,12 @@ void SelectLocationsViewController::Awake()
             [] { UIManager::Move(&UIManager::selectLocations, &UIManager::settings); });
 }
 
+void SelectLocationsViewController::Show()
+{
+    ViewController::Show();
+    RefreshOurApps();
+}
+
 void SelectLocationsViewController::UpdateUI()
 {
     ViewController::UpdateUI();
@@ -76,6 +82,12 @@ void SelectLocationsViewController::UpdateItems()
         std::ranges::for_each(packItems, &PackButton::Refresh);
         picker->SetNextInteractable(std::ranges::any_of(packItems, &Pack::isChecked, &PackButton::pack));
     }
+}
+
+void SelectLocationsViewController::RefreshOurApps()
+{
+    UIOurAppButton::Rebuild(_ourApps, ourAppButtonTemplate, ourAppsContent);
+    ourAppsContent->setVisible(!_ourApps.isEmpty());
 }
 
 void SelectLocationsViewController::OnRoundStarted()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/screens/locations/LocationPicker.h"
+#include "services/engagement/promotion/UIOurAppButton.h"
 #include "ui/framework/ViewController.h"
 
 #include <QQmlComponent>
@@ -15,10 +16,14 @@ class SelectLocationsViewController : public ViewController {
     Q_PROPERTY(PackButton* allLocationsPackButton MEMBER allLocationsPackButton REQUIRED)
     Q_PROPERTY(QQuickItem* locationsContent MEMBER locationsContent REQUIRED)
     Q_PROPERTY(QQmlComponent* locationButtonTemplate MEMBER LocationButtonTemplate REQUIRED)
+    Q_PROPERTY(QQuickItem* ourAppsContent MEMBER ourAppsContent REQUIRED)
+    Q_PROPERTY(QQmlComponent* ourAppButtonTemplate MEMBER ourAppButtonTemplate REQUIRED)
+    Q_PROPERTY(QList<UIOurAppButton*> ourApps MEMBER _ourApps)
     Q_PROPERTY(QQmlListProperty<PackButton> packItems READ PackItems)
     Q_PROPERTY(QQmlListProperty<PackLocationButton> packLocationItems READ PackLocationItems)
 
 public:
+    void Show() override;
     // No refresh: an entered pack stays entered when a popup closes.
     void OnGameEvent(const GameEvent&) override { }
 
@@ -33,6 +38,7 @@ private:
     void PopulateLocations();
     void ClearLocations();
     void UpdateItems();
+    void RefreshOurApps();
     void OnRoundStarted();
 
     LocationPicker* picker = nullptr;
@@ -43,4 +49,7 @@ private:
     QList<PackLocationButton*> packLocationItems;
     QQuickItem* locationsContent = nullptr;
     QQmlComponent* LocationButtonTemplate = nullptr;
+    QQuickItem* ourAppsContent = nullptr;
+    QQmlComponent* ourAppButtonTemplate = nullptr;
+    QList<UIOurAppButton*> _ourApps;
 };

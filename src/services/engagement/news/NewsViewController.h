@@ -12,6 +12,7 @@ class NewsViewController : public ViewController {
     Q_PROPERTY(int showDelay MEMBER showDelay)
     Q_PROPERTY(QQuickItem* content MEMBER content REQUIRED)
     Q_PROPERTY(QQmlComponent* itemTemplate MEMBER itemTemplate REQUIRED)
+    Q_PROPERTY(QList<UINewsItem*> news MEMBER _news)
 
 public:
     void Show() override;

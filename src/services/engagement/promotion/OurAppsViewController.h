@@ -12,6 +12,7 @@ class OurAppsViewController : public ViewController {
     Q_PROPERTY(uint showAttempts MEMBER showAttempts)
     Q_PROPERTY(QQuickItem* content MEMBER content REQUIRED)
     Q_PROPERTY(QQmlComponent* itemTemplate MEMBER itemTemplate REQUIRED)
+    Q_PROPERTY(QList<UIOurAppButton*> ourApps MEMBER _ourApps)
 
 public:
     void Show() override;

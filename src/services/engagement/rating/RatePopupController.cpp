@@ -39,8 +39,9 @@ void RatePopupController::EmailUs()
         TryFormat(localization->GetTranslatedText(emailBodyLocalizationKeys[_randomEmailBodyNumber]),
                   ToolsManager::Settings()->ServerAppName, device->Model(), device->OperatingSystem(),
                   Application::Version(), Shortened(AccountManager::Username()));
+    const QString address = supportEmail.isEmpty() ? ToolsManager::Settings()->SupportEmail : supportEmail;
     if (body)
-        FeedbackMail::Open(supportEmail, localization->GetTranslatedText(emailSubjectLocalizationKey), *body);
+        FeedbackMail::Open(address, localization->GetTranslatedText(emailSubjectLocalizationKey), *body);
 }
 
 Task<> RatePopupController::OpenStoreAfter(double seconds)

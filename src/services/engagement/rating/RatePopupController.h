@@ -8,6 +8,7 @@ class RatePopupController : public ViewController {
     QML_ANONYMOUS
     Q_PROPERTY(int numberOfDaysBetweenRate MEMBER numberOfDaysBetweenRate)
     Q_PROPERTY(FeedbackPlayer* doneFeedbacks MEMBER doneFeedbacks REQUIRED)
+    // Empty for the support address of the build.
     Q_PROPERTY(QString supportEmail MEMBER supportEmail)
     Q_PROPERTY(QString emailSubjectLocalizationKey MEMBER emailSubjectLocalizationKey)
     Q_PROPERTY(QStringList emailBodyLocalizationKeys MEMBER emailBodyLocalizationKeys)

@@ -1,0 +1,10 @@
+import QtQuick
+import CoverStory
+
+IconButton {
+    objectName: "feedback"
+    icon: "mail"
+    key: "feedback.button"
+
+    FeedbackButton { }
+}

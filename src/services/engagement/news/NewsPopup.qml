@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Layouts
+import CoverStory
+
+NewsViewController {
+    anchors.fill: parent
+    content: entries
+    itemTemplate: NewsEntry {}
+
+    PopupView {
+        key: "news.title"
+        closeHandler: "Dismiss"
+
+        Scroller {
+            ColumnLayout { id: entries; spacing: Theme.gap }
+            Label { key: "news.empty"; color: Theme.muted; visible: entries.children.length === 0 }
+        }
+    }
+}

@@ -1,0 +1,18 @@
+import QtQuick
+import QtQuick.Layouts
+import CoverStory
+
+OurAppsViewController {
+    anchors.fill: parent
+    content: entries
+    itemTemplate: OurAppEntry { placement: UIOurAppButton.OurAppsPopup }
+
+    PopupView {
+        key: "apps.title"
+        closeHandler: "Dismiss"
+
+        Scroller {
+            ColumnLayout { id: entries; spacing: Theme.gap }
+        }
+    }
+}
