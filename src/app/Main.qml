@@ -28,6 +28,7 @@ Item {
     LocalNotificationsManager { }
     AppEventsManager { eventsViewController: events; appEventButton: entries.eventButton }
     DataManager { }
+    XmlStringTable { languageFiles: ["languages/english", "languages/russian"] }
 
     MainController {
         audioClips: [
@@ -36,6 +37,8 @@ Item {
             "sounds/game_pause", "sounds/location_select", "sounds/go_inside_pack", "sounds/win_local",
             "sounds/win_spy", "sounds/whoosh", "sounds/back", "sounds/timer_start_on_click"
         ]
+
+        Scenes { loadToColor: Theme.night; multiplier: 4 }
     }
 
     AppConfigManager {
@@ -45,6 +48,9 @@ Item {
 
     UIManager {
         anchors.fill: parent
+        // Not `visible`, by which each screen tells whether it is the one being shown.
+        opacity: firstGeneration.isShowing ? 0 : 1
+        enabled: !firstGeneration.isShowing
         background: backdrop
         splash: splash
         home: home
@@ -81,6 +87,8 @@ Item {
 
         LanguageScreen { id: language; objectName: "language"; current: home.languageName }
     }
+
+    FirstGeneration { id: firstGeneration }
 
     ToolsUIManager {
         anchors.fill: parent

@@ -3,6 +3,7 @@
 #include "driver/Phone.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QGuiApplication>
 #include <QThread>
 
@@ -104,13 +105,26 @@ int main(int argc, char* argv[])
         {"locale", "The device's language.", "CODE"},
         {"seed", "The seed of the game's randomness.", "N"},
         {"size", "The size of the window.", "WxH"},
+        {"scene", "The scene that the app starts in.", "NAME"},
         {"real-time", "Let the clock run by itself."},
     });
     arguments.process(qt);
     if (!arguments.isSet("data"))
         arguments.showHelp(EXIT_FAILURE);
 
-    Phone phone(ReadOptions(arguments));
+    EngineOptions options = ReadOptions(arguments);
+    const AssetOverrides overrides;
+    const auto changeSettings = [&](const QString& settings, const Json& changes) {
+        // The other values stay those of the first --assets folder that has the file.
+        for (const QString& folder : options.assetFolders)
+            QFile::copy(folder + '/' + settings, overrides.Folder() + '/' + settings);
+        overrides.Patch(settings, changes);
+    };
+    if (arguments.isSet("scene"))
+        changeSettings("ToolsSettings.json", {{"StartScene", arguments.value("scene")}});
+    options.assetFolders.prepend(overrides.Folder());
+
+    Phone phone(options);
     if (arguments.isSet("real-time"))
         FrameLoop::Instance()->RunInRealTime();
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+struct GameDataPack;
+
 struct GameDataRules {
     QString title;
     QString subtitle;
@@ -17,6 +19,8 @@ public:
 
     // The pages in order, in the current language.
     std::vector<GameDataRules> GetRules() const;
+    // The packs of the first generation's game database; see legacy/database/GameDataPack.h.
+    std::vector<GameDataPack> GetPacks() const;
 };
 
 // Where a panel gets an interface text, such as "code_min", from.

@@ -25,4 +25,19 @@ inline constexpr auto Version = "Version";
 inline constexpr auto LastSavedMode = "LastSavedMode";
 
 } // namespace Settings
+
+// The first-generation scenes.
+namespace SceneNames {
+
+inline constexpr auto Menu = "Menu";
+inline constexpr auto Rules = "Rules";
+inline constexpr auto Settings = "Settings";
+inline constexpr auto Locations = "Locations";
+inline constexpr auto AvailableLocations = "AvailableLocations";
+inline constexpr auto Role = "Role";
+inline constexpr auto Location = "Location";
+inline constexpr auto QuestionsTime = "QuestionsTime";
+inline constexpr auto Win = "Win";
+
+} // namespace SceneNames
 } // namespace Constants

@@ -72,4 +72,5 @@ void MainController::Awake()
     FrameLoop::Instance()->SetTargetFrameRate(FrameRate);
     Device::Instance()->KeepScreenAwake();
     LoadSettings();
+    LoadXmlStringTable();
 }

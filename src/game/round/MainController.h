@@ -27,11 +27,17 @@ public:
     void RequestReviewWithDelay();
     void RequestReview();
 
+    // For the first-generation scenes; see legacy/MainControllerHooks.cpp.
+    void ChangeScene(const QString& sceneName);
+    bool IsRussian() const;
+    void LoadGameData() { }
+
     bool isMultiplayer = false;
     GameData gameData;
 
 private:
     void Awake() override;
+    void LoadXmlStringTable();
 };
 
 // Short for the controller, which the main scene always has.

@@ -10,7 +10,7 @@ class RowComponent : public SceneComponent, public virtual Database::RowHolder {
     QML_ANONYMOUS
     Q_PROPERTY(QString row MEMBER _row NOTIFY rowChanged)
     // The row's texts, flags and resource paths by field name. They follow the database and its locale.
-    Q_PROPERTY(QVariantMap values READ Values NOTIFY valuesChanged)
+    Q_PROPERTY(QVariant values READ Values NOTIFY valuesChanged)
 
 public:
     RowComponent();

@@ -1,0 +1,23 @@
+#include "legacy/screens/language/LocalizedObject.h"
+
+#include "engine/Log.h"
+#include "engine/nodes/ImageNode.h"
+#include "engine/nodes/TextNode.h"
+#include "engine/storage/Resources.h"
+#include "legacy/screens/language/XmlStringTable.h"
+
+void LocalizedObject::Start()
+{
+    const auto* table = Localization::LocalizationManager::Instance();
+    auto* image = Attached<ImageNode>();
+    auto* text = Attached<PlainTextNode>();
+
+    if (!table)
+        Log::Error("LocalizedObject: the main scene holds no XmlStringTable.");
+    else if (image && image->HasSprite())
+        image->SetSprite(Resources::Instance()->LoadSprite(table->GetFile(image->GetSprite()->name)));
+    else if (text)
+        text->SetText(table->GetText(identifier));
+    else
+        Log::Error("LocalizedObject: place it in a text node, or in an image that has a sprite.");
+}
