@@ -29,6 +29,9 @@ Item {
     AppEventsManager { eventsViewController: events; appEventButton: entries.eventButton }
     DataManager { }
     XmlStringTable { languageFiles: ["languages/english", "languages/russian"] }
+    NakamaManager { connectionSettings: "NakamaSettings" }
+    RelayMultiplayerManager { }
+    GameManager { }
 
     MainController {
         audioClips: [
@@ -63,6 +66,9 @@ Item {
         location: location
         questionsTime: questionsTime
         win: win
+        multiplayerRules: onlineRules
+        multiplayerCreateOrJoinLobby: createOrJoin
+        multiplayerLobby: lobby
 
         Backdrop { id: backdrop; anchors.fill: parent }
 
@@ -84,6 +90,11 @@ Item {
         LocationScreen { id: location; objectName: "location" }
         QuestionsTimeScreen { id: questionsTime; objectName: "questionsTime" }
         WinScreen { id: win; objectName: "win" }
+
+        OnlineRulesScreen { id: onlineRules; objectName: "multiplayerRules" }
+        CreateOrJoinScreen { id: createOrJoin; objectName: "multiplayerCreateOrJoinLobby" }
+        LobbyScreen { id: lobby; objectName: "multiplayerLobby"; roomFull: overlays.roomFull }
+        ConnectionOverlays { id: overlays }
 
         LanguageScreen { id: language; objectName: "language"; current: home.languageName }
     }

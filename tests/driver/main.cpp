@@ -102,6 +102,7 @@ int main(int argc, char* argv[])
     arguments.addOptions({
         {"data", "The persistent data folder.", "DIR"},
         {"assets", "Files that take the place of built-in assets.", "DIR"},
+        {"server", "The address of the game server.", "HOST:PORT"},
         {"locale", "The device's language.", "CODE"},
         {"seed", "The seed of the game's randomness.", "N"},
         {"size", "The size of the window.", "WxH"},
@@ -122,6 +123,9 @@ int main(int argc, char* argv[])
     };
     if (arguments.isSet("scene"))
         changeSettings("ToolsSettings.json", {{"StartScene", arguments.value("scene")}});
+    if (const QString server = arguments.value("server"); !server.isEmpty())
+        changeSettings("NakamaSettings.json",
+                       {{"host", server.section(':', 0, -2)}, {"port", server.section(':', -1).toInt()}});
     options.assetFolders.prepend(overrides.Folder());
 
     Phone phone(options);

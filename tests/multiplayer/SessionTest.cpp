@@ -1,6 +1,6 @@
 #include "multiplayer/ServerTest.h"
+#include "support/TestHttpServer.h"
 
-#include <QHttpServer>
 #include <QTcpServer>
 
 using State = RelayMultiplayerManager::State;
@@ -62,24 +62,19 @@ TEST_F(SessionTest, FailedLoginsAreCountedAndNeverQuoteTheKey)
     EXPECT_THAT(recorded->log + recorded->qtWarnings, Each(Not(HasText("top-secret"))));
 }
 
-TEST_F(SessionTest, ABrokenServerEndsTheLoginWithoutATokenInTheLog)
+TEST_F(SessionTest, SpeaksHttpsAndWssAndLogsNoTokenWhenTheServerMisbehaves)
 {
-    QByteArray authentication = R"({"token":"s3cret)";
-    bool isAskedForSocket = false;
-    QHttpServer broken;
-    broken.route("/v2/account/authenticate/device", [&] { return authentication; });
-    // Takes the request for a socket away from the server, which then never answers it.
-    broken.route("/ws", [&](QHttpServerResponder&& responder) {
-        responder.socket()->close();
-        isAskedForSocket = true;
-    });
-    Aim({{"port", broken.listen(QHostAddress::LocalHost)}});
+    TestHttpServer broken(TestHttpServer::Scheme::Https);
+    Aim({{"scheme", "https"}, {"port", QUrl(broken.Url()).port()}});
+    for (const char* reply : {R"({"token":"s3cret)", R"({"token":"s3cret"})"}) {
+        broken.Serve("/v2/account/authenticate/device", reply);
+        EXPECT_EQ(LogIn(), "LoginFailed");
+    }
 
-    EXPECT_EQ(LogIn(), "LoginFailed");
-    authentication += R"("})";
-    EXPECT_EQ(LogIn(), "LoginFailed");
-
-    EXPECT_TRUE(isAskedForSocket);
+    ASSERT_THAT(broken.requests, SizeIs(3));
+    EXPECT_EQ(broken.requests[1].query, "create=true");
+    EXPECT_EQ(broken.requests[1].Header("Authorization"), WireClient::Basic("defaultkey"));
+    EXPECT_EQ(broken.requests[2].path + '?' + broken.requests[2].query, "/ws?lang=en&status=false&token=s3cret");
     EXPECT_THAT(recorded->log + recorded->qtWarnings, Each(Not(HasText("s3cret"))));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/device/RateDialog.h"
 #include "engine/device/UrlOpener.h"
 #include "foundation/settings/ToolsManager.h"
+#include "multiplayer/relay/RelayMultiplayerManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace {
@@ -29,6 +30,7 @@ bool MainController::StartGame()
     Log::Info("StartGame");
     if (!GenerateRound())
         return false;
+    MPGameState = {};
 
     AnalyticsManager::Instance()->LogEvent("game_start",
                                            {{"player_count", static_cast<int>(players.size())},
@@ -73,4 +75,10 @@ void MainController::Awake()
     Device::Instance()->KeepScreenAwake();
     LoadSettings();
     LoadXmlStringTable();
+}
+
+void MainController::OnEnable()
+{
+    if (RelayMultiplayerManager* relay = RelayMultiplayerManager::Instance(); relay && IsInstance())
+        relay->Subscribe<MainController>(MultiplayerInitialState::Code, this, &MainController::OnReceiveMPInitialState);
 }

@@ -1,14 +1,14 @@
 // The one interface through which screens reach the game. Its work is done by its bases, one to a concern: the round
-// with its settings and catalog, and the sounds.
+// with its settings and catalog, its online messages, and the sounds.
 #pragma once
 
 #include "engine/scene/SceneComponent.h"
 #include "game/content/GameData.h"
-#include "game/round/GameRound.h"
 #include "game/round/GameSounds.h"
+#include "game/round/OnlineRound.h"
 #include "services/analytics/EventData.h"
 
-class MainController : public SceneComponent, public Singleton<MainController>, public GameRound, public GameSounds {
+class MainController : public SceneComponent, public Singleton<MainController>, public OnlineRound, public GameSounds {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList audioClips MEMBER audioClips REQUIRED)
@@ -32,11 +32,11 @@ public:
     bool IsRussian() const;
     void LoadGameData() { }
 
-    bool isMultiplayer = false;
     GameData gameData;
 
 private:
     void Awake() override;
+    void OnEnable() override;
     void LoadXmlStringTable();
 };
 

@@ -19,6 +19,10 @@ class UIManager : public SceneComponent, public PersistentSingleton<UIManager> {
     Q_PROPERTY(ViewController* location MEMBER location REQUIRED)
     Q_PROPERTY(ViewController* questionsTime MEMBER questionsTime REQUIRED)
     Q_PROPERTY(ViewController* win MEMBER win REQUIRED)
+    Q_PROPERTY(ViewController* multiplayerRules MEMBER multiplayerRules REQUIRED)
+    Q_PROPERTY(ViewController* multiplayerCreateOrJoinLobby MEMBER multiplayerCreateOrJoinLobby REQUIRED)
+    Q_PROPERTY(ViewController* multiplayerLobby MEMBER multiplayerLobby REQUIRED)
+    Q_PROPERTY(ViewController* multiplayerOverlay MEMBER multiplayerOverlay)
     Q_PROPERTY(BackgroundController* background MEMBER background)
 
 public:
@@ -29,6 +33,19 @@ public:
     {
         (Instance()->*from)->Hide(true);
         (Instance()->*to)->Show();
+    }
+
+    static Screen FirstRoundScreen(bool withHint)
+    {
+        return withHint ? &UIManager::availableLocations : &UIManager::role;
+    }
+
+    // The one of these that is showing; null when none is.
+    static Screen ShowingOf(std::initializer_list<Screen> screens)
+    {
+        const auto showing =
+            std::ranges::find_if(screens, [](Screen screen) { return (Instance()->*screen)->Visible(); });
+        return showing == screens.end() ? nullptr : *showing;
     }
 
     ViewController* splash = nullptr;
@@ -42,5 +59,13 @@ public:
     ViewController* location = nullptr;
     ViewController* questionsTime = nullptr;
     ViewController* win = nullptr;
+    ViewController* multiplayerRules = nullptr;
+    ViewController* multiplayerCreateOrJoinLobby = nullptr;
+    ViewController* multiplayerLobby = nullptr;
+    ViewController* multiplayerOverlay = nullptr;
     BackgroundController* background = nullptr;
+
+    // From the deal to the result.
+    static constexpr std::initializer_list<Screen> RoundScreens{&UIManager::availableLocations, &UIManager::role,
+                                                                &UIManager::location, &UIManager::questionsTime};
 };

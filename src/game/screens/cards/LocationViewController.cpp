@@ -6,7 +6,7 @@
 void LocationViewController::OnNext()
 {
     Game().PlaySound(GameAudio::AnySound);
-    if (Game().NextPlayer())
+    if (!Game().isMultiplayer && Game().NextPlayer())
         UIManager::Move(&UIManager::location, &UIManager::role);
     else
         OnQuestionTime();

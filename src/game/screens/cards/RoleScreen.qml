@@ -2,6 +2,8 @@ import QtQuick
 import CoverStory
 
 RoleViewController {
+    id: screen
+
     anchors.fill: parent
     background: "backgrounds/spotlight"
     playerLabel: layout.playerLabel
@@ -10,6 +12,6 @@ RoleViewController {
     ScreenView {
         guardTime: Theme.slow
 
-        SeatLayout { id: layout }
+        SeatLayout { id: layout; headingKey: screen.online ? "seat.title.online" : "seat.title" }
     }
 }

@@ -12,5 +12,6 @@ void RoleViewController::OnNext()
 void RoleViewController::UpdateUI()
 {
     ViewController::UpdateUI();
+    _isOnline = Game().isMultiplayer;
     playerNumberLabel->SetText(QString::number(Game().currentPlayer.value().order));
 }

@@ -9,6 +9,8 @@ class RoleViewController : public ViewController {
     QML_ELEMENT
     Q_PROPERTY(TextNode* playerLabel MEMBER playerLabel REQUIRED)
     Q_PROPERTY(TextNode* playerNumberLabel MEMBER playerNumberLabel REQUIRED)
+    // Online, the phone stays with its player.
+    Q_PROPERTY(bool online MEMBER _isOnline NOTIFY shown)
 
 public:
     Q_INVOKABLE void OnNext();
@@ -18,4 +20,5 @@ private:
 
     TextNode* playerLabel = nullptr;
     TextNode* playerNumberLabel = nullptr;
+    bool _isOnline = false;
 };

@@ -32,7 +32,22 @@ ModeViewController {
         Page {
             TitleBar { key: "mode.title" }
             Choice { picture: "one_phone"; key: "mode.single.title"; textKey: "mode.single.text"; handler: "OnSinglePlayer" }
-            Choice { picture: "online"; key: "mode.online.title"; textKey: "mode.online.text"; handler: "OnMultiPlayer" }
+
+            UIRoomVisibilityController {
+                active: visible
+                implicitHeight: online.implicitHeight
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Choice {
+                    id: online
+                    anchors.fill: parent
+                    picture: "online"
+                    key: "mode.online.title"
+                    textKey: "mode.online.text"
+                    handler: "OnMultiPlayer"
+                }
+            }
         }
     }
 }

@@ -93,5 +93,6 @@ void SelectLocationsViewController::RefreshOurApps()
 void SelectLocationsViewController::OnRoundStarted()
 {
     UIManager::Move(&UIManager::selectLocations,
-                    Game().NeedToShowAvailableLocations ? &UIManager::availableLocations : &UIManager::role);
+                    Game().isMultiplayer ? &UIManager::multiplayerRules
+                                         : UIManager::FirstRoundScreen(Game().NeedToShowAvailableLocations));
 }

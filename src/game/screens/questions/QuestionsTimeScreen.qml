@@ -9,6 +9,7 @@ QuestionsTimeViewController {
     hint: hintArea
     availableLocationsTitle: hintTitle
     question: questionText
+    waitingLayer: waiting
 
     ScreenView {
         guardTime: Theme.slow
@@ -26,6 +27,15 @@ QuestionsTimeViewController {
 
                     Label { anchors.fill: parent; key: "possible_locations"; size: Theme.caption; bold: true; lines: 1; color: Theme.muted }
                 }
+            }
+
+            overDial: Column {
+                id: waiting
+                anchors.centerIn: parent
+                spacing: Theme.gap
+
+                Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "clock"; size: Theme.giant; color: Theme.teal }
+                Label { width: 230; key: "questions.waiting"; size: Theme.lead; bold: true }
             }
 
             belowTimer: Rectangle {

@@ -2,12 +2,16 @@
 
 #include "game/round/MainController.h"
 #include "game/screens/UIManager.h"
+#include "multiplayer/relay/RelayMultiplayerManager.h"
 
 void QuestionsTimeViewController::Show()
 {
     ViewController::Show();
     panel->Reset(Game().initialPlayer);
     panel->descriptionLabel->FadeIn(1, CountdownPanel::FadeInTime, true);
+    panel->descriptionLabel->setVisible(!IsGuest());
+    waitingLayer->setVisible(IsGuest());
+    multiplayerMatchStarted = false;
     hint->setVisible(false);
     availableLocationsTitle->setVisible(false);
 
@@ -27,18 +31,33 @@ void QuestionsTimeViewController::OnNextQuestion()
 
 void QuestionsTimeViewController::OnTap()
 {
-    if (panel->TakeTap())
+    if (!IsGuest() && panel->TakeTap())
         StartGame();
+}
+
+void QuestionsTimeViewController::Awake()
+{
+    connect(panel->pause, &PauseOverlay::toggled, this, [this] { UpdateMPState(false); });
+}
+
+void QuestionsTimeViewController::OnControllerEnabled()
+{
+    ViewController::OnControllerEnabled();
+    if (RelayMultiplayerManager* relay = RelayMultiplayerManager::Instance())
+        relay->Subscribe(MultiplayerGameState::Code, this, &QuestionsTimeViewController::OnReceiveMPGameState);
 }
 
 void QuestionsTimeViewController::OnControllerDisabled()
 {
     ViewController::OnControllerDisabled();
     panel->ticker->CancelInvokes();
+    if (RelayMultiplayerManager* relay = RelayMultiplayerManager::Instance())
+        relay->Unsubscribe(MultiplayerGameState::Code, this, &QuestionsTimeViewController::OnReceiveMPGameState);
 }
 
 void QuestionsTimeViewController::StartGame()
 {
+    waitingLayer->setVisible(false);
     panel->ShowTimer();
     hint->FadeIn(1, CountdownPanel::FadeInTime, true);
     StartTimer();
@@ -49,13 +68,17 @@ void QuestionsTimeViewController::StartGame()
 
 void QuestionsTimeViewController::StartTimer()
 {
+    if (IsGuest())
+        return;
     panel->progressBar->Reset();
     panel->RunTimer([this] { OnTimerEnd(); }, [this](const QString& time) { OnTimerTick(time); });
+    UpdateMPState(false);
 }
 
 void QuestionsTimeViewController::StopTimer()
 {
-    panel->progressBar->Stop();
+    if (!IsGuest())
+        panel->progressBar->Stop();
 }
 
 void QuestionsTimeViewController::StartAvailableLocations()
@@ -67,11 +90,15 @@ void QuestionsTimeViewController::StartAvailableLocations()
 void QuestionsTimeViewController::OnTimerTick(const QString& time)
 {
     panel->timerLabel->SetText(time);
+    UpdateMPState(false);
 }
 
 void QuestionsTimeViewController::Finish(bool isSpyWin, const QString& eventName)
 {
     panel->Conclude(isSpyWin, eventName);
     StopTimer();
-    UIManager::Move(&UIManager::questionsTime, &UIManager::win);
+    UpdateMPState(true);
+    // The host's result can find a guest still at its card.
+    if (const UIManager::Screen showing = UIManager::ShowingOf(UIManager::RoundScreens))
+        UIManager::Move(showing, &UIManager::win);
 }

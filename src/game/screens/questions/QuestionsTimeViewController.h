@@ -1,7 +1,9 @@
 // Question time: it suggests questions while the countdown runs, and ends the round with a result.
+// Its online side is in QuestionsTimeOnline.cpp.
 #pragma once
 
 #include "game/content/Pack.h"
+#include "game/round/OnlineMessages.h"
 #include "game/screens/questions/CountdownPanel.h"
 #include "ui/framework/ViewController.h"
 
@@ -12,6 +14,8 @@ class QuestionsTimeViewController : public ViewController {
     Q_PROPERTY(FadeInOutCanvasGroup* hint MEMBER hint REQUIRED)
     Q_PROPERTY(FadeInOutCanvasGroup* availableLocationsTitle MEMBER availableLocationsTitle REQUIRED)
     Q_PROPERTY(TextNode* question MEMBER question REQUIRED)
+    // Takes the place of the invitation to start on a guest.
+    Q_PROPERTY(QQuickItem* waitingLayer MEMBER waitingLayer REQUIRED)
 
 public:
     void Show() override;
@@ -22,6 +26,8 @@ public:
     Q_INVOKABLE void OnSpyWin() { Finish(true, "spy_win"); }
 
 private:
+    void Awake() override;
+    void OnControllerEnabled() override;
     void OnControllerDisabled() override;
     void OnFrame() override { }
 
@@ -33,10 +39,17 @@ private:
     void OnTimerEnd() { Finish(true, "timer_end"); }
     void Finish(bool isSpyWin, const QString& eventName);
 
+    static bool IsGuest();
+    void UpdateMPState(bool finished);
+    void OnReceiveMPGameState(const MultiplayerMessage& message);
+    void FollowCountdown(const MultiplayerGameState& state);
+
     CountdownPanel* panel = nullptr;
     FadeInOutCanvasGroup* hint = nullptr;
     FadeInOutCanvasGroup* availableLocationsTitle = nullptr;
     TextNode* question = nullptr;
+    QQuickItem* waitingLayer = nullptr;
     std::vector<Question> _questions;
     int _questionIndex = -1;
+    bool multiplayerMatchStarted = false;
 };
