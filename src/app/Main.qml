@@ -10,7 +10,7 @@ Item {
     LayoutMirroring.childrenInherit: true
 
     Binding { target: Theme; property: "rightToLeft"; value: localization.rightToLeft }
-    Binding { target: Theme; property: "windowHeight"; value: scene.height }
+    Binding { target: Theme; property: "windowHeight"; value: scene.Window.height }
 
     Rectangle { anchors.fill: parent; color: Theme.night }
 

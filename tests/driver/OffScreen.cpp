@@ -1,6 +1,7 @@
 #include "driver/OffScreen.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/Stage.h"
 #include "engine/storage/BuiltInAssets.h"
 
 #include <QAbstractEventDispatcher>
@@ -55,6 +56,12 @@ void OffScreen::Step(double seconds)
     HandleEvents();
     FrameLoop::Instance()->Step(seconds);
     HandleEvents();
+}
+
+void OffScreen::Draw()
+{
+    QEvent updateRequest(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&Stage::Instance()->Window(), &updateRequest);
 }
 
 void OffScreen::Advance(double seconds)

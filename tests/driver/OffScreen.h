@@ -15,6 +15,8 @@ void ConfigureQt();
 
 // One frame, with the events that were waiting for it.
 void Step(double seconds = FrameLoop::FrameDuration);
+// Arranges the layouts and draws what has changed, which Qt otherwise does when its own timer says so.
+void Draw();
 // That many seconds of frames, at 60 a second.
 void Advance(double seconds);
 // Runs frames and the network until the condition holds; false after 10 s of real time. Beyond the first second the

@@ -33,13 +33,6 @@ bool IsInteractive(const QQuickItem* item)
     return item->isEnabled() && (!button || button->IsInteractable());
 }
 
-// Layouts arrange their items just before a frame is drawn, which a stepped clock does not wait for.
-void ArrangeLayouts(QQuickWindow* window)
-{
-    QEvent updateRequest(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(window, &updateRequest);
-}
-
 void ScrollIntoView(const QQuickItem* item)
 {
     QQuickItem* flickable = FlickableAround(item);
@@ -127,7 +120,7 @@ void Phone::Shot(const QString& file)
 
 Json Phone::Look()
 {
-    ArrangeLayouts(_window);
+    OffScreen::Draw();
     Json nodes = Json::array();
     for (const auto& [name, item] : ShownNodes()) {
         const auto* label = qobject_cast<PlainTextNode*>(item);
@@ -174,7 +167,7 @@ std::optional<QPoint> Phone::PressPoint(QQuickItem* node) const
 {
     if (!IsInteractive(node))
         return std::nullopt;
-    ArrangeLayouts(_window);
+    OffScreen::Draw();
     ScrollIntoView(node);
 
     // The middle may belong to a control that lies on this one.

@@ -157,13 +157,15 @@ QQuickItem* FlickableAround(const QQuickItem* item)
 
 bool IsClipped(const QQuickItem* item)
 {
-    if (!qobject_cast<const PlainTextNode*>(item))
+    const QQuickItem* face = qobject_cast<const PlainTextNode*>(item) ? item->childItems().value(0) : nullptr;
+    if (!face || !face->inherits("QQuickText"))
         return false;
+    const QSizeF text(face->property("contentWidth").toReal(), face->property("contentHeight").toReal());
     const QQuickItem* flickable = FlickableAround(item);
     const QQuickItem* area = flickable ? flickable->property("contentItem").value<QQuickItem*>() : Root();
     const QPointF middle = item->mapToItem(area, item->boundingRect().center());
-    const QSizeF half = QSizeF(item->property("textWidth").toReal(), item->height()) / 2;
+    const QSizeF half = QSizeF(text.width(), item->height()) / 2;
     const bool leavesArea = middle.y() < half.height() - 1 || middle.y() > area->height() - half.height() + 1
         || middle.x() < half.width() - 1 || middle.x() > area->width() - half.width() + 1;
-    return item->property("clipped").toBool() || leavesArea;
+    return text.width() > item->width() + 1 || text.height() > item->height() + 1 || leavesArea;
 }

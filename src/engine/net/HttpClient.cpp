@@ -35,8 +35,10 @@ QNetworkReply* Begin(QNetworkAccessManager& network, const HttpRequest& request)
     return network.sendCustomRequest(ToQt(request), request.method, request.body);
 }
 
+} // namespace
+
 // One request under way. Destroying it aborts the request.
-class Exchange : public QObject {
+class HttpClient::Exchange : public QObject {
 public:
     Exchange(QNetworkAccessManager& network, const HttpRequest& request)
         : _reply(Begin(network, request))
@@ -94,8 +96,6 @@ private:
     qsizetype _maxReplyBytes;
     QByteArray _body;
 };
-
-} // namespace
 
 QByteArrayList HttpResponse::HeaderValues(const QByteArray& name) const
 {

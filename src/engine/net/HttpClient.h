@@ -56,6 +56,8 @@ public:
     void Open();
 
 private:
+    class Exchange;
+
     QNetworkAccessManager& Network();
 
     bool _isOpen = false;

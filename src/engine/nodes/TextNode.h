@@ -9,8 +9,16 @@ class PlainTextNode : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
     Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY colorChanged)
+    // Lets a face put off its work until the text is about to be seen.
+    Q_PROPERTY(bool hasBeenShown MEMBER _hasBeenShown NOTIFY firstShown)
 
 public:
+    PlainTextNode()
+    {
+        connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
+        polish();
+    }
+
     const QString& Text() const { return _text; }
     void SetText(const QString& text)
     {
@@ -28,8 +36,16 @@ public:
 signals:
     void textChanged();
     void colorChanged();
+    void firstShown();
 
 private:
+    void updatePolish() override
+    {
+        if (isVisible() && !std::exchange(_hasBeenShown, true))
+            emit firstShown();
+    }
+
+    bool _hasBeenShown = false;
     QString _text;
     QColor _color;
 };

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/events/EventBus.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Resources.h"
 #include "foundation/config/AppConfigManager.h"
 #include "foundation/content/RuStoreLocalContent.h"
 #include "foundation/settings/ToolsManager.h"
@@ -85,6 +86,16 @@ QHash<QString, StringTable> ToolsDataManager::GetLocalizations() const
             tables.insert(code, *table);
     }
     return tables;
+}
+
+bool ToolsDataManager::IsBuiltIn(const QString& name) const
+{
+    bool isBuiltIn = false;
+    _storage->ForEach([&](const ResourceStorage::DataItem& item) {
+        if (item.Name == name)
+            isBuiltIn = item.Json == ::Resources::Instance()->LoadUtf8("content/" + name);
+    });
+    return isBuiltIn;
 }
 
 void ToolsDataManager::OnFinishPreparingContent()

@@ -22,6 +22,8 @@ public:
     ResourceData* Resources() const { return _storage ? &_storage->Resources : nullptr; }
     // The string tables by locale code.
     QHash<QString, StringTable> GetLocalizations() const;
+    // Whether that resource was made from the very text that the app carries.
+    bool IsBuiltIn(const QString& name) const;
     void OnFinishPreparingContent();
 
     // For filling the store from downloads instead of a snapshot.

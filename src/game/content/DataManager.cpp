@@ -66,7 +66,13 @@ void DataManager::OnFinishPreparingContent()
     const PackRecords records{ListOf<CategoryData>(resources, Name::Category), ListOf<ItemData>(resources, Name::Item),
                               ListOf<RoleData>(resources, Name::Role), ListOf<Product>(resources, Name::Product)};
     QHash<QString, StringTable> tables = ToolsDataManager::Instance()->GetLocalizations();
-    BundledPackContent::Apply(records, tables);
+
+    // Reading a built-in table again only to copy its texts onto itself would slow every start.
+    QHash<QString, StringTable> downloaded = tables;
+    downloaded.removeIf(
+        [](const auto& table) { return ToolsDataManager::Instance()->IsBuiltIn(Name::Localizations + table.key()); });
+    BundledPackContent::Apply(records, downloaded);
+    tables.insert(downloaded);
 
     LocalizationManager* localization = LocalizationManager::Instance();
     localization->Init(std::move(tables), resources.GetData<std::vector<Censorship>>("censorship"));

@@ -13,7 +13,6 @@ TextNode {
     property bool display: false
     property int lines: 0
     property int align: Text.AlignHCenter
-    readonly property bool clipped: face.contentWidth > width + 1 || face.contentHeight > height + 1
     readonly property real textWidth: face.contentWidth
 
     objectName: key
@@ -26,12 +25,15 @@ TextNode {
         width: node.width
         height: node.height
         // The mark makes the paragraph run right to left even when it begins with a Latin word.
-        text: node.rightToLeft ? "\u200F" + node.text : node.text
+        text: !node.hasBeenShown ? "" : node.rightToLeft ? "\u200F" + node.text : node.text
         textFormat: Text.PlainText
         color: node.color
-        font.family: node.display ? Theme.displayFont : Theme.bodyFont
-        font.pixelSize: node.size
-        font.bold: node.bold || node.display
+        // Loading a font takes a millisecond for each size, so a label waits with its own until it is needed.
+        font: !node.hasBeenShown ? Theme.smallFont : Qt.font({
+            family: node.display ? Theme.displayFont : Theme.bodyFont,
+            pixelSize: node.size,
+            bold: node.bold || node.display
+        })
         fontSizeMode: node.lines > 0 ? Text.Fit : Text.FixedSize
         minimumPixelSize: 9
         wrapMode: node.lines > 0 ? Text.WordWrap : Text.Wrap

@@ -34,6 +34,7 @@ QtObject {
 
     readonly property string bodyFont: "Noto Sans"
     readonly property string displayFont: "Noto Serif"
+    readonly property font smallFont: Qt.font({family: bodyFont, pixelSize: caption})
     readonly property int caption: 13
     readonly property int body: compact ? 15 : 16
     readonly property int lead: compact ? 17 : 19

@@ -11,7 +11,7 @@ using namespace RemoteConfigKeys;
 namespace {
 
 constexpr auto AttemptsCountKey = "RateAttemptsCount";
-constexpr double StoreDelaySeconds = 3;
+constexpr double ThanksSeconds = 3;
 
 template <class T>
 T Remote(const QString& key)
@@ -76,7 +76,7 @@ void RateViewController::RateApp()
     if (_enableAnnoyingCat)
         cat->Hide();
     doneFeedbacks->Play();
-    StartTask(OpenStoreAfter(StoreDelaySeconds));
+    StartTask(OpenStoreAfter(ThanksSeconds));
 }
 
 void RateViewController::UpdateUI()

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr float FadeTime = 0.15f;
+constexpr float OverlayFadeTime = 0.15f;
 constexpr double SlideInDelay = 0.1;
 constexpr double SlideOutTime = 0.35;
 constexpr double SettleTime = 0.2;
@@ -26,7 +26,7 @@ void PauseOverlay::OnPause()
     Game().LogEvent("pause");
     progressBar->Pause();
     Game().PauseSounds({Game().PlaySound(GameAudio::GamePause)});
-    pauseLayer->FadeIn(1, FadeTime, true);
+    pauseLayer->FadeIn(1, OverlayFadeTime, true);
     StartTask(SlideIn());
     emit toggled();
 }
@@ -52,7 +52,7 @@ Task<> PauseOverlay::SlideIn()
 Task<> PauseOverlay::SlideOutAndContinue()
 {
     co_await Seconds(SlideOutTime);
-    pauseLayer->FadeOut(FadeTime);
+    pauseLayer->FadeOut(OverlayFadeTime);
     progressBar->Pause();
     Game().ResumeSounds();
     co_await Seconds(SettleTime);
