@@ -44,6 +44,15 @@ TEST_F(DeviceServices, UnreadablePreferencesGiveTheDefaultsAndAWarning)
     EXPECT_THAT(recorded->warnings, ElementsAre(HasText("using the defaults")));
 }
 
+TEST_F(DeviceServices, TheLockThatAKilledRunLeftOnThePreferencesIsRemoved)
+{
+    QFile lock(data.filePath("preferences.ini.lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    StartEngine();
+
+    EXPECT_FALSE(lock.exists());
+}
+
 TEST_F(DeviceServices, AnUnwritableDataFolderGivesAWarningAndPreferencesForTheRun)
 {
     options.dataFolder = "/dev/null/data";

@@ -3,11 +3,17 @@
 #include "engine/Log.h"
 #include "engine/storage/DataFolder.h"
 
+#include <QLockFile>
+
 #include <cmath>
 
 Preferences::Preferences()
     : _file(DataFolder::Instance()->Path("preferences.ini"), QSettings::IniFormat)
 {
+    // A run that was killed as it began to save leaves an empty lock, which QSettings would wait half a minute for.
+    // A lock that a living process holds stays.
+    QLockFile(_file.fileName() + ".lock").removeStaleLockFile();
+
     // Listing the keys is what makes QSettings parse the whole file.
     _file.allKeys();
     if (_file.status() != QSettings::NoError) {
