@@ -36,7 +36,7 @@ void RateViewController::TryShowPopup()
     if (!enabled || _shown || RateCompleted())
         return;
 
-    const int attempts = Preferences::Instance()->GetInt(AttemptsCountKey) + 1;
+    const int attempts = std::min(Preferences::Instance()->GetInt(AttemptsCountKey), INT_MAX - 1) + 1;
     Preferences::Instance()->SetInt(AttemptsCountKey, attempts);
     if (attempts < minAttempts) {
         Log::Info(Format("attempts: {0}, minAttemptsToShow: {1}", attempts, minAttempts));
