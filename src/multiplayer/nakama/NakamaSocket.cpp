@@ -20,6 +20,19 @@ QString ErrorText(const Json& error)
     return "The game server answered: " + error.value("message", QString());
 }
 
+// Nonsense from the server is no fault of the game's, so it must not be reported as a crash.
+void IgnoringUnreadable(const std::function<void()>& read)
+{
+    constexpr auto Complaint = "A message from the game server is unreadable.";
+    try {
+        read();
+    } catch (const JsonError&) {
+        Log::Error(Complaint);
+    } catch (const Json::exception&) {
+        Log::Error(Complaint);
+    }
+}
+
 } // namespace
 
 Socket::Socket(QUrl address, QObject* parent)
@@ -34,7 +47,7 @@ Socket::Socket(QUrl address, QObject* parent)
     connect(
         &_line, &QWebSocket::disconnected, this, [this] { End("The socket closed."); }, Qt::QueuedConnection);
     connect(&_line, &QWebSocket::textMessageReceived, this,
-            [this](const QString& text) { Guarded([&] { Receive(ParseJson(text)); }); });
+            [this](const QString& text) { Guarded([&] { IgnoringUnreadable([&] { Receive(ParseJson(text)); }); }); });
 }
 
 Task<> Socket::Connect(Session session, bool appearOnline, double timeout, QString languageTag)
