@@ -80,5 +80,5 @@ void MainController::Awake()
 void MainController::OnEnable()
 {
     if (RelayMultiplayerManager* relay = RelayMultiplayerManager::Instance(); relay && IsInstance())
-        relay->Subscribe<MainController>(MultiplayerInitialState::Code, this, &MainController::OnReceiveMPInitialState);
+        relay->Subscribe(MultiplayerInitialState::Code, this, &MainController::OnSetUpMessage);
 }

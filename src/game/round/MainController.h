@@ -37,6 +37,8 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    // A slot of its own: GCC's sanitizer rejects a call through a pointer to a member of a base that is no QObject.
+    void OnSetUpMessage(const MultiplayerMessage& message) { OnReceiveMPInitialState(message); }
     void LoadXmlStringTable();
 };
 
