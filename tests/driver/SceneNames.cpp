@@ -92,10 +92,17 @@ private:
     QSet<QQuickItem*> _listMembers;
 };
 
-QList<QQuickItem*> ScreenOwners()
+// Most of the scene is hidden at any time, and is not walked through.
+QList<QQuickItem*> ScreenOwners(const QQuickItem* below = Root())
 {
-    QList<QQuickItem*> owners = FindDescendants<QQuickItem>(Root());
-    owners.removeIf([](const QQuickItem* item) { return !ViewOf(item) || !IsShown(ViewOf(item)); });
+    QList<QQuickItem*> owners;
+    for (QQuickItem* child : below->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (const QQuickItem* view = ViewOf(child); view && IsShown(view))
+            owners.append(child);
+        owners.append(ScreenOwners(child));
+    }
     return owners;
 }
 

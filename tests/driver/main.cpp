@@ -1,6 +1,6 @@
 // phone-driver: one Phone, driven by a command a line on standard input, answering each with a line of JSON.
 
-#include "driver/Phone.h"
+#include "driver/Monkey.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -20,7 +20,7 @@ double ToSeconds(const QString& text)
     return seconds;
 }
 
-Json Execute(Phone& phone, const QString& line)
+Json Execute(Phone& phone, Monkey& monkey, const QString& line)
 {
     const QString command = line.section(' ', 0, 0);
     const QString rest = line.section(' ', 1);
@@ -43,16 +43,22 @@ Json Execute(Phone& phone, const QString& line)
         phone.Await(rest);
     else if (command == "shot")
         phone.Shot(rest);
+    else if (command == "monkey")
+        monkey.Play(rest.toInt());
+    else if (command == "reach")
+        monkey.Reach({first}, second.split(' '));
+    else if (command == "home")
+        monkey.GoHome();
     else if (command != "quit")
         throw std::runtime_error("No such command: " + command.toStdString());
     return Json::object();
 }
 
-Json Answer(Phone& phone, const QString& line)
+Json Answer(Phone& phone, Monkey& monkey, const QString& line)
 {
     try {
         Json answer{{"ok", true}};
-        answer.update(Execute(phone, line));
+        answer.update(Execute(phone, monkey, line));
         return answer;
     } catch (const std::exception& error) {
         return {{"ok", false}, {"error", error.what()}};
@@ -129,11 +135,12 @@ int main(int argc, char* argv[])
     options.assetFolders.prepend(overrides.Folder());
 
     Phone phone(options);
+    Monkey monkey(phone, options.seed.value_or(0));
     if (arguments.isSet("real-time"))
         FrameLoop::Instance()->RunInRealTime();
 
     for (QString line; line != "quit";) {
         line = ReadCommand();
-        std::cout << ToText(Answer(phone, line)).toStdString() << std::endl;
+        std::cout << ToText(Answer(phone, monkey, line)).toStdString() << std::endl;
     }
 }

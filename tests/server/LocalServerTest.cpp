@@ -2,8 +2,8 @@
 #include "driver/OffScreen.h"
 #include "server/WireClient.h"
 #include "support/Matchers.h"
+#include "support/Mutator.h"
 
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTcpSocket>
 
@@ -66,22 +66,6 @@ protected:
     std::optional<server::LocalServer> localServer;
     std::list<WireClient> clients;
 };
-
-QByteArray Mutate(QByteArray bytes, QRandomGenerator& random)
-{
-    static const QByteArrayList inserts{"\"",  "{",    "[",    "}", "null", "-", "1e999", "99999999999999999999",
-                                        "\\u", "\r\n", "\xff", ":"};
-    for (int edits = 1 + random.bounded(3); edits > 0 && !bytes.isEmpty(); --edits) {
-        const qsizetype at = random.bounded(bytes.size());
-        if (const int kind = random.bounded(3); kind == 0)
-            bytes[at] = char(random.bounded(256));
-        else if (kind == 1)
-            bytes.remove(at, 1 + random.bounded(8));
-        else
-            bytes.insert(at, inserts[random.bounded(inserts.size())]);
-    }
-    return bytes;
-}
 
 } // namespace
 
@@ -225,16 +209,16 @@ TEST_F(LocalServerTest, SurvivesMutatedRequestsAndFrames)
         host.inbox.clear();
     };
 
-    QRandomGenerator random(5);
+    Mutator mutator(5);
     for (int round = 0; round < 600; ++round) {
         QTcpSocket http, realtime;
-        Dial(http, Mutate(requests[round % requests.size()], random));
+        Dial(http, mutator.Bytes(requests[round % requests.size()]));
         attack(http);
 
         OpenByHand(realtime, host.token);
         const QByteArray message = messages[round % messages.size()];
         realtime.write(Frame(messages[1])
-                       + (round % 3 ? Frame(Mutate(message, random).left(125)) : Mutate(Frame(message), random)));
+                       + (round % 3 ? Frame(mutator.Bytes(message).left(125)) : mutator.Bytes(Frame(message))));
         attack(realtime);
     }
     for (const QByteArray& request :

@@ -7,15 +7,7 @@
 #include "support/TestHttpServer.h"
 
 class EngagementTest : public GameTest {
-protected:
-    EngagementTest();
-    ~EngagementTest() override { Quit(); }
-
-    // Starts the app and waits for the home screen and the remote configuration. Calling it again is the next launch.
-    void Launch();
-    void SwitchOn(const char* section) const { assets.PatchConfig({{section, {{"enabled", true}}}}); }
-    void SetRemoteConfig(const Json& values) const;
-
+public:
     // Adds a resource that the game does not declare, and announces the content anew.
     template <class Record>
     static void Declare(const QString& name, const Json& records)
@@ -24,6 +16,15 @@ protected:
                                                   name);
         ToolsDataManager::Instance()->OnFinishPreparingContent();
     }
+
+protected:
+    EngagementTest();
+    ~EngagementTest() override { Quit(); }
+
+    // Starts the app and waits for the home screen and the remote configuration. Calling it again is the next launch.
+    void Launch();
+    void SwitchOn(const char* section) const { assets.PatchConfig({{section, {{"enabled", true}}}}); }
+    void SetRemoteConfig(const Json& values) const;
 
     template <class T>
     static T* Find()
