@@ -67,4 +67,23 @@ TEST_F(MonkeyTest, CannotBreakTheFirstGenerationScenes)
     EXPECT_THAT(LetLoose(50, launch), Contains("Win"));
 }
 
+TEST_F(MonkeyTest, FindsEveryButtonOfARoundInAWideLowWindow)
+{
+    options.windowSize = {700, 568};
+    Start();
+    PlayRound();
+}
+
+TEST_F(MonkeyTest, NeverSeesHomeOverlapAnotherScreenAfterAStartInTheOldMenu)
+{
+    assets.Patch("ToolsSettings.json", {{"StartScene", "Menu"}});
+    Start("Menu");
+    for (const char* button : {"Menu/OnPlay", "settings/OnBack", "mode/OnBack"})
+        Press(button);
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        ASSERT_LE(phone->Screens().size(), 1);
+    }
+}
+
 } // namespace

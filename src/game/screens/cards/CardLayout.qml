@@ -23,12 +23,19 @@ SecretCard {
             id: paper
 
             readonly property int padding: Theme.gap + 2
-            readonly property int pictureHeight: Math.round((width - 2 * padding) * 0.75)
+            readonly property real pictureAspect: 0.75
+            readonly property int pictureHeight: Math.round((width - 2 * padding) * pictureAspect)
+            readonly property int textHeight: Theme.compact ? 206 : 270
+            // What the heading and the button leave of the window.
+            readonly property int room: Theme.windowHeight - Theme.touch - Theme.buttonHeight - 2 * Theme.margin - 4 * Theme.gap
 
             color: Theme.paper
             radius: Theme.radius + 6
-            implicitHeight: pictureHeight + (Theme.compact ? 206 : 270)
+            implicitHeight: pictureHeight + textHeight
             Layout.fillWidth: true
+            // In a wide, low window a card of full width would push the button off the screen.
+            Layout.maximumWidth: Math.floor((room - textHeight) / pictureAspect) + 2 * padding
+            Layout.alignment: Qt.AlignHCenter
 
             ColumnLayout {
                 id: localFace

@@ -19,7 +19,7 @@ HomeViewController {
         id: view
         // The splash screen leaves at once, so the first showing has nothing to wait for.
         enterDelay: 0
-        onEnabledChanged: if (enabled) enterDelay = Theme.leaveTime
+        onVisibleChanged: if (!visible) enterDelay = Theme.leaveTime
 
         HomeLayout {
             id: layout
