@@ -2,7 +2,9 @@
 
 #include "engine/scene/Stage.h"
 
-#include <QFont>
+#include <QFontDatabase>
+
+#include <thread>
 
 namespace {
 
@@ -19,6 +21,8 @@ App::App(const EngineOptions& options)
     : _engine(options)
 {
     ChooseFallbackFonts();
+    // Qt lists the computer's fonts for the first text. This way it does so while the scene is being read.
+    const std::jthread fontListing([] { QFontDatabase::families(); });
 
     Stage* stage = Stage::Instance();
     QQmlComponent mainScene(&stage->Qml(), QUrl("qrc:/qt/qml/CoverStory/app/Main.qml"));

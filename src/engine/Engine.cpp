@@ -18,6 +18,10 @@
 #include "engine/storage/SaveService.h"
 #include "engine/time/Clock.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 // Each may use those above it. The stage comes last, so that the scene goes first.
 struct Engine::Services {
     const EngineOptions options;
@@ -45,6 +49,10 @@ void Engine::ConfigureQt()
 {
     // The threaded render loop would take the animations away from our clock.
     qputenv("QSG_RENDER_LOOP", "basic");
+#ifdef __GLIBC__
+    // The heap of any further thread grows a page at a time, by a system call each: a thousand while the scene loads.
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 Engine::Engine(const EngineOptions& options)

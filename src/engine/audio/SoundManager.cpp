@@ -1,11 +1,9 @@
 #include "engine/audio/SoundManager.h"
 
 #include "engine/Log.h"
+#include "engine/audio/Mixer.h"
 
 #include <QFile>
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 
@@ -14,28 +12,29 @@ namespace {
 constexpr int SampleRate = 48000;
 constexpr int BufferFrames = 1024;
 
+const Mixer& Sdl()
+{
+    static const Mixer mixer;
+    return mixer;
+}
+
 Mix_Chunk* Decode(const AudioClip& clip)
 {
     QFile file(clip.file);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size())), true);
+    return Sdl().Mix_LoadWAV_RW(Sdl().SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size())), true);
 }
 
 } // namespace
-
-void SoundManager::FreeSamples::operator()(Mix_Chunk* samples) const
-{
-    Mix_FreeChunk(samples);
-}
 
 SoundManager::~SoundManager()
 {
     _channels = {};
     if (_card == Card::Open)
-        Mix_CloseAudio();
-    if (_card != Card::Untried) {
-        Mix_Quit();
-        SDL_Quit();
+        Sdl().Mix_CloseAudio();
+    if (_card != Card::Untried && Sdl().library.isLoaded()) {
+        Sdl().Mix_Quit();
+        Sdl().SDL_Quit();
     }
 }
 
@@ -44,41 +43,40 @@ int SoundManager::Play(const AudioClip& clip)
     const int id = ++_lastId;
     if (OpenCard()) {
         const int channel = FreeChannel();
-        _channels[channel] = {id, {Decode(clip), {}}};
-        if (Mix_PlayChannel(channel, _channels[channel].samples.get(), 0) < 0)
-            Log::Warning("SoundManager: cannot play " + clip.name + ": " + Mix_GetError());
+        _channels[channel] = {id, {Decode(clip), Sdl().Mix_FreeChunk}};
+        if (Sdl().Mix_PlayChannel(channel, _channels[channel].samples.get(), 0) < 0)
+            Log::Warning("SoundManager: cannot play " + clip.name + ": " + Sdl().SDL_GetError());
     }
     emit played(clip.name);
     return id;
 }
 
-template <class Predicate>
-void SoundManager::ForChannels(Predicate chosen, void (*action)(int channel))
+void SoundManager::SetPaused(bool paused, const std::function<bool(int id)>& isChosen)
 {
     for (int channel = 0; channel < std::ssize(_channels); ++channel) {
-        if (_channels[channel].samples && chosen(_channels[channel].id))
-            action(channel);
+        if (_channels[channel].samples && isChosen(_channels[channel].id))
+            paused ? Sdl().Mix_Pause(channel) : Sdl().Mix_Resume(channel);
     }
 }
 
 void SoundManager::Pause(int id)
 {
-    ForChannels([id](int each) { return each == id; }, Mix_Pause);
+    SetPaused(true, [id](int each) { return each == id; });
 }
 
 void SoundManager::Resume(int id)
 {
-    ForChannels([id](int each) { return each == id; }, Mix_Resume);
+    SetPaused(false, [id](int each) { return each == id; });
 }
 
 void SoundManager::PauseAllExcept(const QList<int>& ids)
 {
-    ForChannels([&](int each) { return !ids.contains(each); }, Mix_Pause);
+    SetPaused(true, [&](int each) { return !ids.contains(each); });
 }
 
 void SoundManager::ResumeAll()
 {
-    ForChannels([](int) { return true; }, Mix_Resume);
+    SetPaused(false, [](int) { return true; });
 }
 
 void SoundManager::StopAll()
@@ -90,7 +88,7 @@ void SoundManager::SetGlobalVolume(float volume)
 {
     _globalVolume = volume > 0 ? std::min(volume, 1.0f) : 0;
     if (_card == Card::Open)
-        Mix_Volume(-1, qRound(_globalVolume * MIX_MAX_VOLUME));
+        Sdl().Mix_Volume(-1, qRound(_globalVolume * MIX_MAX_VOLUME));
 }
 
 bool SoundManager::OpenCard()
@@ -98,14 +96,18 @@ bool SoundManager::OpenCard()
     if (_card != Card::Untried)
         return _card == Card::Open;
 
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 1, BufferFrames) < 0) {
-        Log::Info(QString("SoundManager: no sound card, playing silently: ") + Mix_GetError());
-        _card = Card::Missing;
+    _card = Card::Missing;
+    if (!Sdl().library.isLoaded()) {
+        Log::Warning("SoundManager: playing silently: " + Sdl().library.errorString());
+        return false;
+    }
+    Sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (Sdl().Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 1, BufferFrames) < 0) {
+        Log::Info(QString("SoundManager: no sound card, playing silently: ") + Sdl().SDL_GetError());
         return false;
     }
     _card = Card::Open;
-    Mix_AllocateChannels(static_cast<int>(_channels.size()));
+    Sdl().Mix_AllocateChannels(static_cast<int>(_channels.size()));
     SetGlobalVolume(_globalVolume);
     return true;
 }
@@ -113,7 +115,7 @@ bool SoundManager::OpenCard()
 // An idle channel, else the one with the oldest sound.
 int SoundManager::FreeChannel() const
 {
-    const int idle = Mix_GroupAvailable(-1);
+    const int idle = Sdl().Mix_GroupAvailable(-1);
     return idle >= 0 ? idle
                      : static_cast<int>(std::ranges::min_element(_channels, {}, &Channel::id) - _channels.begin());
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 struct Mix_Chunk;
@@ -35,19 +36,14 @@ signals:
 private:
     enum class Card { Untried, Open, Missing };
 
-    struct FreeSamples {
-        void operator()(Mix_Chunk* samples) const;
-    };
-
     struct Channel {
         int id = 0;
-        std::unique_ptr<Mix_Chunk, FreeSamples> samples;
+        std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> samples{nullptr, nullptr};
     };
 
     bool OpenCard();
     int FreeChannel() const;
-    template <class Predicate>
-    void ForChannels(Predicate chosen, void (*action)(int channel));
+    void SetPaused(bool paused, const std::function<bool(int id)>& isChosen);
 
     Card _card = Card::Untried;
     std::array<Channel, 16> _channels;

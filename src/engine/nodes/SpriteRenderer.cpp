@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <span>
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr qsizetype CacheBytes = 8 << 20;
-constexpr int WorkerCount = 2;
 
 // Where a picture of that size lies, centred in the request's box.
 QRectF Placement(QSizeF natural, const SpriteRenderer::Request& request)
@@ -87,11 +87,6 @@ QString SpriteRenderer::Request::Key() const
 SpriteRenderer::SpriteRenderer()
     : _recent(CacheBytes)
 {
-    _workers.setMaxThreadCount(WorkerCount);
-    connect(this, &SpriteRenderer::rendered, this, [this](const QString& key, const QImage& pixels) {
-        _underWay.remove(key);
-        _recent.insert(key, std::make_unique<QImage>(pixels).release(), pixels.sizeInBytes());
-    });
 }
 
 QImage SpriteRenderer::Render(const Request& request)
@@ -102,18 +97,46 @@ QImage SpriteRenderer::Render(const Request& request)
 
     if (!_underWay.contains(key)) {
         _underWay.insert(key);
-        _workers.start([this, request, key] {
-            QMetaObject::invokeMethod(this, [this, key, pixels = Paint(request)] { emit rendered(key, pixels); });
-        });
+        _waiting.push_back(request);
+        StartWorkers();
     }
     return {};
 }
 
 bool SpriteRenderer::FinishAll()
 {
-    if (_underWay.isEmpty())
-        return false;
-    _workers.waitForDone();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    return true;
+    const bool wasBusy = !_underWay.isEmpty();
+    while (!_underWay.isEmpty()) {
+        AwaitWorkers();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
+    return wasBusy;
+}
+
+// The workers are threads of Qt's global pool, because on any other thread QPainter hands every shape out to that pool
+// in slices, which takes several times as long. The rest of the pool stays free for the frames.
+void SpriteRenderer::StartWorkers()
+{
+    for (; !_waiting.empty() && _underWay.size() - std::ssize(_waiting) < WorkerCount; _waiting.pop_front()) {
+        _idleWorkers.acquire();
+        QThreadPool::globalInstance()->start([this, request = _waiting.front()] {
+            QMetaObject::invokeMethod(this,
+                                      [this, key = request.Key(), pixels = Paint(request)] { Deliver(key, pixels); });
+            _idleWorkers.release();
+        });
+    }
+}
+
+void SpriteRenderer::AwaitWorkers()
+{
+    _idleWorkers.acquire(WorkerCount);
+    _idleWorkers.release(WorkerCount);
+}
+
+void SpriteRenderer::Deliver(const QString& key, const QImage& pixels)
+{
+    _underWay.remove(key);
+    _recent.insert(key, std::make_unique<QImage>(pixels).release(), pixels.sizeInBytes());
+    StartWorkers();
+    emit rendered(key, pixels);
 }

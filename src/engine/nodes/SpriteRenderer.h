@@ -7,8 +7,10 @@
 #include <QCache>
 #include <QColor>
 #include <QObject>
+#include <QSemaphore>
 #include <QSet>
-#include <QThreadPool>
+
+#include <deque>
 
 class SpriteRenderer : public QObject, public Singleton<SpriteRenderer> {
     Q_OBJECT
@@ -26,6 +28,7 @@ public:
     };
 
     SpriteRenderer();
+    ~SpriteRenderer() override { AwaitWorkers(); }
 
     // The pixels when they are at hand. Otherwise a null image, and `rendered` follows with the request's key.
     QImage Render(const Request& request);
@@ -36,7 +39,14 @@ signals:
     void rendered(const QString& key, const QImage& pixels);
 
 private:
+    static constexpr int WorkerCount = 2;
+
+    void StartWorkers();
+    void AwaitWorkers();
+    void Deliver(const QString& key, const QImage& pixels);
+
     QCache<QString, QImage> _recent;
     QSet<QString> _underWay;
-    QThreadPool _workers;
+    std::deque<Request> _waiting;
+    QSemaphore _idleWorkers{WorkerCount};
 };

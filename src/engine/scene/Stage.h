@@ -64,10 +64,14 @@ template <class T>
 QList<T*> FindDescendants(const QQuickItem* root)
 {
     QList<T*> found;
-    for (QQuickItem* child : root->childItems()) {
-        if (auto* match = qobject_cast<T*>(child))
-            found.append(match);
-        found.append(FindDescendants<T>(child));
-    }
+    const auto search = [&found](const QQuickItem* item, const auto& searchBelow) -> void {
+        const QList<QQuickItem*> children = item->childItems();
+        for (QQuickItem* child : children) {
+            if (auto* match = qobject_cast<T*>(child))
+                found.append(match);
+            searchBelow(child, searchBelow);
+        }
+    };
+    search(root, search);
     return found;
 }

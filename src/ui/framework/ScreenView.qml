@@ -8,6 +8,7 @@ PanelGroup {
 
     readonly property ControllerWithFeedbacks controller: parent as ControllerWithFeedbacks
     property int enterDelay: Theme.leaveTime
+    property int enterTime: Theme.enterTime
     property int leaveTime: Theme.leaveTime
     // Further time without input, where the second tap of a double tap would do harm.
     property int guardTime: 0
@@ -46,13 +47,13 @@ PanelGroup {
         SequentialAnimation {
             PauseAnimation { duration: view.enterDelay }
             ParallelAnimation {
-                NumberAnimation { target: view; property: "opacity"; from: 0; to: 1; duration: Theme.enterTime }
+                NumberAnimation { target: view; property: "opacity"; from: 0; to: 1; duration: view.enterTime }
                 NumberAnimation {
                     target: view
                     property: "slide"
                     from: 18
                     to: 0
-                    duration: Theme.enterTime
+                    duration: view.enterTime
                     easing.type: Easing.OutCubic
                 }
             }

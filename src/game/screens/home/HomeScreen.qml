@@ -17,9 +17,13 @@ HomeViewController {
 
     ScreenView {
         id: view
-        // The splash screen leaves at once, so the first showing has nothing to wait for.
-        enterDelay: 0
-        onVisibleChanged: if (!visible) enterDelay = Theme.leaveTime
+
+        // The first showing is in the window's very first frame.
+        property bool isFirstShowing: true
+
+        enterDelay: isFirstShowing ? 0 : Theme.leaveTime
+        enterTime: isFirstShowing ? 0 : Theme.enterTime
+        onVisibleChanged: if (!visible) isFirstShowing = false
 
         HomeLayout {
             id: layout

@@ -12,14 +12,22 @@ LocationPicker {
     property alias locationGrid: locationGrid
     readonly property int tileWidth: (packs.width - Theme.gap) / 2
 
-    // A layer that takes no input while it fades in, so that a double tap on the other layer cannot land on it.
+    // A layer that takes no input while it slides in, so that a double tap on the other layer cannot land on it.
     component Layer: Page {
         id: page
 
         enabled: !arrival.running
         onVisibleChanged: if (visible) arrival.restart()
 
-        NumberAnimation { id: arrival; target: page; property: "opacity"; from: 0; to: 1; duration: Theme.enterTime + 100 }
+        NumberAnimation {
+            id: arrival
+            target: page
+            property: "anchors.verticalCenterOffset"
+            from: Theme.margin
+            to: 0
+            duration: Theme.enterTime + 100
+            easing.type: Easing.OutCubic
+        }
     }
 
     anchors.fill: parent
