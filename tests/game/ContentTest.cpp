@@ -75,7 +75,7 @@ TEST_F(BundledPacks, AnOlderSportsPackIsReplacedWithItsTexts)
     Apply();
 
     EXPECT_EQ(SportsItemCount(), 12);
-    EXPECT_THAT(roles, SizeIs(96 * 5));
+    EXPECT_THAT(roles, SizeIs(items.size() * 5));
     EXPECT_EQ(categories.back().localId, "pack_sports");
     EXPECT_TRUE(tables["en"].contains(SportsText));
     EXPECT_EQ(tables["en"]["category.17.name"], "Unexpected Places");

@@ -130,13 +130,14 @@ protected:
 
 TEST_F(LocationScreen, TheAllLocationsTileSwitchesEverythingAndFollowsThePacks)
 {
+    const QString everything = QString("%1/%1").arg(Game().Locations().size());
     EXPECT_EQ(Count("packItems/0"), "12/12");
     Press("selectLocations/allLocationsPackButton");
-    EXPECT_EQ(Count("allLocationsPackButton"), "96/96");
+    EXPECT_EQ(Count("allLocationsPackButton"), everything);
     Press("selectLocations/packItems/7");
     EXPECT_FALSE(Game().AllLocationsPack()->isChecked);
     Press("selectLocations/packItems/7");
-    EXPECT_EQ(Count("allLocationsPackButton"), "96/96");
+    EXPECT_EQ(Count("allLocationsPackButton"), everything);
 
     // It has no inside, so a long press ends as a tap.
     phone->Hold("selectLocations/allLocationsPackButton", 1);

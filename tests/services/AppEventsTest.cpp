@@ -138,6 +138,7 @@ TEST_F(AppEventsTest, BadColoursPicturesAndFormatsSpoilNothingElse)
     EXPECT_EQ(ColorOf("events/title").rgba(), 0xFF112233);
     EXPECT_EQ(ColorOf("events/buttonTitle").rgba(), 0x80445566);
     EXPECT_EQ(phone->Text("events/buttonTitle"), "Thanks");
+    EXPECT_EQ(phone->Text("events/timerTitle"), "Ends in {7} {");
 }
 
 TEST_F(AppEventsTest, NothingShowsWithoutTheSwitch)

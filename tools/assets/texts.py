@@ -40,7 +40,7 @@ def load(texts: Path, locales: list[str], problems: list[Problem]) -> dict[str, 
 
     tables = {}
     for locale in locales:
-        base = language_of(locale) if language_of(locale) in locales else locale
+        base = min((each for each in locales if language_of(each) == language_of(locale)), key=len)
         if base == locale:
             problems += (Problem(texts / locale / entry.file.name, key, "is not translated")
                          for key, entry in english.items() if key not in entries[locale])

@@ -9,8 +9,8 @@ from .problems import BuildError, Problem
 from .sound import pcm
 from .texts import Table, language_of
 
-# A language's voice has the language's code, unless it is listed here.
-_VOICES = {"pt": "pt-br"}
+# A voice has its language's code, unless the locale or the language is listed here.
+_VOICES = {"pt": "pt-br", "pt-PT": "pt"}
 
 _WORDS_PER_MINUTE = 160
 _KILOBITS_PER_SECOND = 18
@@ -25,7 +25,7 @@ def build(
     clips = {}
     for locale, table in tables.items():
         language = language_of(locale)
-        voice = _VOICES.get(language, language)
+        voice = _VOICES.get(locale) or _VOICES.get(language, language)
         for clip, key in spoken_keys.items():
             file = cache_folder / f"{cache.fingerprint(version, voice, table[key])}.opus"
             recipes[file] = partial(_speak, voice, table[key])

@@ -1,7 +1,8 @@
 #include "engine/desktop/DesktopNotifications.h"
 
 #include "engine/Log.h"
-#include "engine/time/FrameLoop.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Waits.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -28,7 +29,15 @@ void DesktopNotifications::Initialize()
 
 void DesktopNotifications::Schedule(const QString& title, const QString& text, double delaySeconds)
 {
-    FrameLoop::Instance()->After(delaySeconds, [this, title, text] { Show(title, text); });
+    _scheduled.Start(ShowAt(Clock::Instance()->Now().addMSecs(qRound64(delaySeconds * 1000)), title, text));
+}
+
+// By the date rather than by frames, which stand still while the computer sleeps.
+Task<> DesktopNotifications::ShowAt(QDateTime due, QString title, QString text)
+{
+    while (Clock::Instance()->Now() < due)
+        co_await NextFrame();
+    Show(title, text);
 }
 
 void DesktopNotifications::Show(const QString& title, const QString& text)

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "engine/device/LocalNotifications.h"
+#include "engine/time/Task.h"
 
+#include <QDateTime>
 #include <QObject>
 
 class DesktopNotifications : public QObject, public LocalNotifications {
@@ -12,7 +14,9 @@ public:
     void Schedule(const QString& title, const QString& text, double delaySeconds) override;
 
 private:
+    Task<> ShowAt(QDateTime due, QString title, QString text);
     void Show(const QString& title, const QString& text);
 
     bool _hasSessionBus = false;
+    TaskGroup _scheduled;
 };

@@ -23,8 +23,12 @@ FrameLoop::FrameLoop()
 {
     _timer.setTimerType(Qt::PreciseTimer);
     SetTargetFrameRate(_targetFrameRate);
-    connect(&_timer, &QTimer::timeout, this,
-            [this] { Step(std::min(static_cast<double>(_sinceLastFrame.restart()) / 1000, LongestFrame)); });
+    connect(&_timer, &QTimer::timeout, this, [this] {
+        // Whole milliseconds would drop a remainder on every frame, and a round would run seconds too long.
+        const double seconds = static_cast<double>(_sinceLastFrame.nsecsElapsed()) / 1e9;
+        _sinceLastFrame.start();
+        Step(std::min(seconds, LongestFrame));
+    });
 }
 
 void FrameLoop::RunInRealTime()

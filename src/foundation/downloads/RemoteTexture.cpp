@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr double TimeoutSeconds = 30;
 constexpr qsizetype MaxBytes = 8 << 20;
 constexpr qint64 MaxPixels = 4096 * 4096;
 
@@ -32,7 +33,7 @@ std::optional<Sprite> Decode(QByteArray bytes)
 
 Task<std::optional<Sprite>> DownloadManager::DownloadRemoteTexture(QString url)
 {
-    const HttpRequest request{.url = url, .maxReplyBytes = MaxBytes};
+    const HttpRequest request{.url = url, .timeout = TimeoutSeconds, .maxReplyBytes = MaxBytes};
     const HttpResponse response = co_await HttpClient::Instance()->Send(request);
     co_return response.Succeeded() ? Decode(response.body) : std::nullopt;
 }

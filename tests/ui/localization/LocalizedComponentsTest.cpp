@@ -85,7 +85,8 @@ TEST_F(LocalizedComponents, ATapOnTheLanguageScreenSetsTheLanguageAndClosesIt)
     screen->Show();
     Step();
     Find<QQuickItem>("rows")->ensurePolished();
-    ASSERT_THAT(FindDescendants<UILanguageButton>(screen), SizeIs(15));
+    ASSERT_THAT(FindDescendants<UILanguageButton>(screen),
+                SizeIs(LocalizationManager::Instance()->GetLanguagePickerOptions().size()));
     EXPECT_FALSE(Find<ImageNode>()->isVisible());
 
     const QList<TextNode*> titles = FindDescendants<TextNode>(screen);

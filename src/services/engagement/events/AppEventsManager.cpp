@@ -56,6 +56,8 @@ void AppEventsManager::RefreshEvent()
         _activeEvent.reset();
         if (appEventButton)
             appEventButton->Hide();
+        if (eventsViewController && eventsViewController->Visible())
+            eventsViewController->Hide(true);
     } else if (now < found->start) {
         PopulateEvent(found->event, found->start, EventType::Upcoming);
     } else {
