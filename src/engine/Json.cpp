@@ -4,31 +4,38 @@
 
 namespace {
 
-constexpr int MaxDepth = 64;
+constexpr size_t MaxDepth = 64;
+// Each key is compared with all earlier keys of its object. This many take a fraction of a second.
+constexpr qint64 MaxKeyComparisons = 50'000'000;
 
-bool IsNestedTooDeep(const QByteArray& text)
+void CheckProportions(const QByteArray& text)
 {
-    int depth = 0;
+    std::vector<qint64> keyCounts{0};
+    qint64 comparisons = 0;
     bool inString = false;
     for (const char *at = text.begin(), *end = text.end(); at < end; ++at) {
-        if (inString && *at == '\\')
-            ++at;
-        else if (*at == '"')
-            inString = !inString;
-        else if (!inString && (*at == '[' || *at == '{') && ++depth > MaxDepth)
-            return true;
-        else if (!inString && (*at == ']' || *at == '}'))
-            --depth;
+        if (inString) {
+            inString = *at != '"';
+            at += *at == '\\';
+        } else if (*at == '"') {
+            inString = true;
+        } else if (*at == '[' || *at == '{') {
+            if (keyCounts.size() > MaxDepth)
+                throw JsonError("JSON is nested too deeply.");
+            keyCounts.push_back(0);
+        } else if ((*at == ']' || *at == '}') && keyCounts.size() > 1) {
+            keyCounts.pop_back();
+        } else if (*at == ':' && (comparisons += keyCounts.back()++) > MaxKeyComparisons) {
+            throw JsonError("JSON has too many members.");
+        }
     }
-    return false;
 }
 
 } // namespace
 
 Json ParseJson(const QByteArray& utf8)
 {
-    if (IsNestedTooDeep(utf8))
-        throw JsonError("JSON is nested too deeply.");
+    CheckProportions(utf8);
     try {
         return Json::parse(utf8.begin(), utf8.end());
     } catch (const Json::exception& error) {

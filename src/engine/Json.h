@@ -17,7 +17,8 @@ public:
     using runtime_error::runtime_error;
 };
 
-// Raises JsonError for malformed text and for nesting deep enough to overflow the stack of whoever copies it.
+// Raises JsonError for malformed text, for nesting deep enough to overflow the stack of whoever copies it, and for
+// objects so large that reading them would stall the game.
 Json ParseJson(const QByteArray& utf8);
 Json ParseJson(const QString& text);
 Json ParseJson(const char* text);

@@ -1,5 +1,6 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/device/Device.h"
+#include "engine/nodes/ImageNode.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "support/SceneTest.h"
@@ -73,6 +74,24 @@ TEST_F(DeviceServices, OnlyWebStoreAndMailLinksAreOpened)
     EXPECT_EQ(recorded->urls, allowed);
 }
 
+TEST_F(DeviceServices, JsonTooLargeToReadInTimeIsRefused)
+{
+    QByteArray text = "{";
+    for (int key = 0; key < 200'000; ++key)
+        text += '"' + QByteArray::number(key) + "\":0,";
+    EXPECT_THROW(ParseJson(text + R"("last":0})"), JsonError);
+    EXPECT_EQ(ParseJson(R"(["\"[:", "\\"])").size(), 2);
+}
+
+TEST_F(DeviceServices, ASliverOfAPictureCoversItsBoxWithoutBeingBlownUp)
+{
+    Load("ImageNode { width: 320; height: 180 }");
+    QImage sliver(1, 1'000'000, QImage::Format_RGB32);
+    sliver.fill(Qt::red);
+    Find<ImageNode>()->SetSprite(Sprite::FromPixels(sliver));
+    EXPECT_EQ(Stage::Instance()->CaptureScreenshot().pixelColor(160, 90), Qt::red);
+}
+
 class Sound : public SceneTest {
 protected:
     ~Sound() override { qputenv("SDL_AUDIODRIVER", "dummy"); }
@@ -102,6 +121,10 @@ TEST_F(Sound, ReachesTheCardUnlessItIsPausedStoppedOrTurnedDown)
 
     const int id = PlayLongClip();
     sounds->PauseAllExcept({id});
+    EXPECT_TRUE(IsAudible());
+    sounds->PauseAllExcept({});
+    EXPECT_FALSE(IsAudible());
+    sounds->ResumeAll();
     EXPECT_TRUE(IsAudible());
     sounds->Pause(id);
     EXPECT_FALSE(IsAudible());

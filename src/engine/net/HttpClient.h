@@ -24,7 +24,7 @@ struct HttpRequest {
     // Headers travel along a redirect. Set this when they hold a secret: a redirect to another scheme, host or port
     // then fails.
     bool sameOriginOnly = false;
-    // Clear it to manage cookies by hand: the cache would replace a Cookie header, and pays no heed to ports.
+    // Clear it to manage cookies by hand: the cache pays no heed to ports.
     bool usesCookieCache = true;
 };
 

@@ -19,7 +19,6 @@ void ImageNode::SetSprite(std::optional<Sprite> sprite)
     if (sprite == _sprite)
         return;
     _sprite = std::move(sprite);
-    _source.clear();
     ShowPixels({});
     polish();
     emit spriteChanged();
@@ -27,8 +26,8 @@ void ImageNode::SetSprite(std::optional<Sprite> sprite)
 
 void ImageNode::SetSource(const QString& path)
 {
-    SetSprite(Resources::Instance()->LoadSprite(path));
     _source = path;
+    SetSprite(Resources::Instance()->LoadSprite(path));
 }
 
 void ImageNode::SetPreserveAspect(bool preserveAspect)

@@ -12,7 +12,7 @@
 class ImageNode : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    // The resource path of a built-in sprite.
+    // Setting it shows the built-in sprite at that resource path.
     Q_PROPERTY(QString source WRITE SetSource MEMBER _source NOTIFY spriteChanged)
     Q_PROPERTY(bool hasSprite READ HasSprite NOTIFY spriteChanged)
     Q_PROPERTY(bool preserveAspect MEMBER _preserveAspect NOTIFY lookChanged)

@@ -36,9 +36,15 @@ QRectF Draw(QPainter& painter, const SpriteRenderer::Request& request)
 
     const QImage pixels = sprite.file.isEmpty() ? sprite.pixels : QImage(sprite.file);
     const QRectF placement = Placement(pixels.size(), request);
-    if (!pixels.isNull())
-        painter.drawImage(placement,
-                          pixels.scaled(placement.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Cropped before it is scaled: a sliver of a picture, scaled whole to cover the box, could take gigabytes.
+    const QRectF shown = placement & QRectF({}, request.size);
+    const qreal scale = pixels.width() / placement.width();
+    const QRectF source((shown.topLeft() - placement.topLeft()) * scale, shown.size() * scale);
+    if (!pixels.isNull() && !shown.isEmpty()) {
+        const QImage part = pixels.copy(source.toAlignedRect() & pixels.rect());
+        painter.drawImage(shown,
+                          part.scaled(shown.toAlignedRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
     return placement;
 }
 

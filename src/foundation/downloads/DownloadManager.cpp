@@ -1,5 +1,7 @@
 #include "foundation/downloads/DownloadManager.h"
 
+#include <QFileInfo>
+
 #include "engine/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/DataFolder.h"
@@ -77,7 +79,7 @@ std::optional<DownloadManager::ResourceInfo> DownloadManager::ReadResourceInfoFr
 
 QString DownloadManager::CachePath(const QString& fileName)
 {
-    return DataFolder::Instance()->Path(fileName);
+    return DataFolder::Instance()->Path(QFileInfo(fileName).fileName());
 }
 
 bool DownloadManager::Prepare(const QString& fileName, CachingStrategy strategy)

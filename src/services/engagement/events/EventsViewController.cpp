@@ -5,7 +5,7 @@
 #include "services/engagement/events/AppEventsManager.h"
 #include "services/engagement/events/EventPresentation.h"
 #include "services/engagement/events/LocalNotificationsManager.h"
-#include "ui/localization/LocalizationManager.h"
+#include "ui/localization/Translate.h"
 
 using EventType = AppEventsManager::EventType;
 
@@ -35,8 +35,8 @@ void EventsViewController::Refresh()
     const AppEvent& event = active->AppEvent;
     const AppEventUiSettings& colors = event.uiSettings;
 
-    ShowTranslation(title, event.title);
-    ShowTranslation(description, event.description);
+    ApplyTranslation(title, event.title);
+    ApplyTranslation(description, event.description);
     ApplyEventColor(timerTitle, colors.timerTextColor);
     ApplyEventColor(timerImage, colors.timerBackgroundColor);
     ApplyEventColor(title, colors.contentTextColor);
@@ -85,7 +85,7 @@ void EventsViewController::OnFrame()
 
 void EventsViewController::ShowButton(const QString& titleKey, const QString& textColor, const QString& backgroundColor)
 {
-    ShowTranslation(buttonTitle, titleKey);
+    ApplyTranslation(buttonTitle, titleKey);
     ApplyEventColor(buttonTitle, textColor);
     ApplyEventColor(buttonImage, backgroundColor);
 }

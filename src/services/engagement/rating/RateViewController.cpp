@@ -3,8 +3,8 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/storage/Preferences.h"
-#include "services/engagement/Presentation.h"
 #include "services/firebase/FirebaseManager.h"
+#include "ui/localization/Translate.h"
 
 using namespace RemoteConfigKeys;
 
@@ -82,8 +82,8 @@ void RateViewController::RateApp()
 void RateViewController::UpdateUI()
 {
     ViewController::UpdateUI();
-    ShowTranslation(description, _descriptionLocalizationKey);
-    ShowTranslation(title, _titleLocalizationKey);
-    ShowTranslation(acceptButtonText, _acceptButtonTextLocalizationKey);
-    ShowTranslation(declineButtonText, _declineButtonTextLocalizationKey);
+    ApplyTranslation(description, _descriptionLocalizationKey);
+    ApplyTranslation(title, _titleLocalizationKey);
+    ApplyTranslation(acceptButtonText, _acceptButtonTextLocalizationKey);
+    ApplyTranslation(declineButtonText, _declineButtonTextLocalizationKey);
 }
