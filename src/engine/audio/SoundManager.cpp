@@ -11,6 +11,8 @@ namespace {
 
 constexpr int SampleRate = 48000;
 constexpr int BufferFrames = 1024;
+// Leaves room for two clips at once without distortion.
+constexpr float Headroom = 0.7f;
 
 const Mixer& Sdl()
 {
@@ -88,7 +90,7 @@ void SoundManager::SetGlobalVolume(float volume)
 {
     _globalVolume = volume > 0 ? std::min(volume, 1.0f) : 0;
     if (_card == Card::Open)
-        Sdl().Mix_Volume(-1, qRound(_globalVolume * MIX_MAX_VOLUME));
+        Sdl().Mix_Volume(-1, qRound(_globalVolume * Headroom * MIX_MAX_VOLUME));
 }
 
 bool SoundManager::OpenCard()
