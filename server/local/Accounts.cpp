@@ -10,6 +10,7 @@ namespace server {
 namespace {
 
 constexpr int LongestId = 128;
+constexpr int LongestDisplayName = 255;
 constexpr int UserNameLength = 10;
 
 // The same login is the same user, also after a restart.
@@ -78,7 +79,11 @@ QJsonObject Accounts::Describe(const User& user) const
 void Accounts::Update(const User& user, const QJsonObject& changes)
 {
     QString& displayName = _byUserId[user.id].displayName;
-    displayName = changes["display_name"].toString(displayName);
+    const QString wanted = changes["display_name"].toString(displayName);
+    if (wanted.toUtf8().size() > LongestDisplayName)
+        throw Refusal::InvalidArgument(
+            QString("Display name invalid, must be at most %1 bytes.").arg(LongestDisplayName));
+    displayName = wanted;
 }
 
 QJsonObject Accounts::NewSession(const User& user) const

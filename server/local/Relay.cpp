@@ -9,6 +9,9 @@ namespace server {
 
 namespace {
 
+// The game is in one at a time.
+constexpr int MostMatchesPerPeer = 8;
+
 enum class ErrorCode { UnrecognizedPayload = 1, BadInput = 3, MatchNotFound = 4, FunctionNotFound = 6 };
 
 QJsonObject Error(ErrorCode code, const QString& message)
@@ -76,11 +79,11 @@ QJsonObject Relay::Answer(Peer& peer, const QJsonObject& message)
     if (message.contains("ping"))
         return {{"pong", QJsonObject()}};
     if (message.contains("match_create"))
-        return Describe(MatchIdOf(message["match_create"]["name"].toString()), peer);
+        return Admit(MatchIdOf(message["match_create"]["name"].toString()), peer);
     if (message.contains("match_join")) {
         const QString matchId = message["match_join"]["match_id"].toString();
         if (_members.contains(matchId))
-            return Describe(matchId, peer);
+            return Admit(matchId, peer);
         return IsMatchId(matchId) ? Error(ErrorCode::MatchNotFound, "Match not found")
                                   : Error(ErrorCode::BadInput, "Invalid match ID");
     }
@@ -95,6 +98,15 @@ QJsonObject Relay::Answer(Peer& peer, const QJsonObject& message)
         return Error(ErrorCode::FunctionNotFound, "RPC function not found");
     }
     return Error(ErrorCode::UnrecognizedPayload, "Unrecognized message.");
+}
+
+QJsonObject Relay::Admit(const QString& matchId, const Peer& peer) const
+{
+    const auto hasPeer = [&peer](const QList<Peer*>& members) { return members.contains(&peer); };
+    if (!hasPeer(_members.value(matchId))
+        && std::count_if(_members.begin(), _members.end(), hasPeer) >= MostMatchesPerPeer)
+        return Error(ErrorCode::BadInput, "Too many matches on one socket");
+    return Describe(matchId, peer);
 }
 
 QJsonObject Relay::Describe(const QString& matchId, const Peer& peer) const

@@ -23,6 +23,7 @@ public:
 private:
     void Receive(Peer& peer, const QJsonObject& message);
     QJsonObject Answer(Peer& peer, const QJsonObject& message);
+    QJsonObject Admit(const QString& matchId, const Peer& peer) const;
     QJsonObject Describe(const QString& matchId, const Peer& peer) const;
     void Leave(Peer& peer, const QString& matchId);
     void Forward(Peer& sender, const QJsonObject& message) const;

@@ -93,7 +93,7 @@ Item {
 
         OnlineRulesScreen { id: onlineRules; objectName: "multiplayerRules" }
         CreateOrJoinScreen { id: createOrJoin; objectName: "multiplayerCreateOrJoinLobby" }
-        LobbyScreen { id: lobby; objectName: "multiplayerLobby"; roomFull: overlays.roomFull }
+        LobbyScreen { id: lobby; objectName: "multiplayerLobby"; roomFull: overlays.roomFull; setUpRefused: overlays.setUpRefused }
         ConnectionOverlays { id: overlays }
 
         LanguageScreen { id: language; objectName: "language"; current: home.languageName }

@@ -10,7 +10,7 @@ protected:
     {
         Join("K7M2QX");
         phone->Await("multiplayerLobby");
-        Tell(host, 1, {Seat(host, true), Seat(other), PlayerData(PlayerPresence::From(*Relay().Self()), false)});
+        Tell(host, 1, {Seat(host, true), Seat(other), OwnSeat()});
     }
 
     static PackLocation* Location(int index) { return Game().Locations().at(index); }
@@ -87,6 +87,34 @@ TEST_F(GuestRoundTest, RebuildsTheHostsRoundAndFollowsItsCountdown)
         EXPECT_NE(heard["match_data"]["op_code"], "12");
 }
 
+TEST_F(GuestRoundTest, APauseIsNeitherLostInATransitionNorCarriedIntoTheNextRound)
+{
+    const Json paused = StateWith(R"({"paused": true})");
+    Tell(host, 11, SetUpWith());
+    ReadCard();
+    for (const double intoTheContinue : {0.1, 0.45}) {
+        Tell(host, 12, paused);
+        Advance(1);
+        Tell(host, 12, StateWith());
+        Advance(intoTheContinue);
+        Tell(host, 12, paused);
+        Advance(2);
+        EXPECT_TRUE(phone->Shows("questionsTime/OnContinue")) << intoTheContinue;
+    }
+
+    Tell(host, 12, StateWith(R"({"winStatus": 1})"));
+    StartOver();
+    GoOnline();
+    Join("K7M2QX");
+    phone->Await("multiplayerLobby");
+    Tell(host, 1, {Seat(host, true), Seat(other), OwnSeat()});
+    Tell(host, 11, SetUpWith());
+    ReadCard();
+    Tell(host, 12, paused);
+    Advance(1);
+    EXPECT_TRUE(phone->Shows("questionsTime/OnContinue"));
+}
+
 TEST_F(GuestRoundTest, IgnoresForgedAndImpossibleMessages)
 {
     Tell(other, 1, {Seat(other, true), Seat(host)});
@@ -95,10 +123,16 @@ TEST_F(GuestRoundTest, IgnoresForgedAndImpossibleMessages)
     for (const char* garbage : {"", "null", "[]", "{}", "{\"players\":"})
         Tell(host, 11, garbage);
     for (const char* changes :
-         {R"({"players": null})", R"({"players": [7, 8, 9]})", R"({"players": [{"order": 1}, {"order": 2}]})",
-          R"({"players": [{"order": 1}, {"order": 2}, {"order": 2}]})", R"({"initialPlayerOrder": 4})",
+         {R"({"players": null})", R"({"players": [7, 8, 9]})",
+          R"({"players": [{"order": 1, "isSpy": true}, {"order": 2}]})",
+          R"({"players": [{"order": 1}, {"order": 2}, {"order": 3}]})",
+          R"({"players": [{"order": 1, "isSpy": true}, {"order": 2}, {"order": 2}]})", R"({"initialPlayerOrder": 4})",
           R"({"initialPlayerOrder": 1e30})", R"({"currentLocation": "7"})", R"({"availableLocations": []})"})
         Tell(host, 11, SetUpWith(changes));
+    Json crowd = SetUpWith();
+    for (int order = 4; order <= 11; ++order)
+        crowd["players"].push_back({{"order", order}});
+    Tell(host, 11, crowd);
     ExpectScreens({"multiplayerLobby"});
 
     Tell(host, 11, SetUpWith());
@@ -106,7 +140,7 @@ TEST_F(GuestRoundTest, IgnoresForgedAndImpossibleMessages)
     Tell(other, 12, StateWith(R"({"winStatus": 1})"));
     for (const char* garbage : {"", "7", "{}"})
         Tell(host, 12, garbage);
-    for (const char* changes : {R"({"totalTime": 0})", R"({"totalTime": 1e300})", R"({"currentTime": -1})",
+    for (const char* changes : {R"({"totalTime": 0})", R"({"totalTime": 1801})", R"({"currentTime": -1})",
                                 R"({"currentTime": 9000})", R"({"winStatus": 3})", R"({"paused": "yes"})"})
         Tell(host, 12, StateWith(changes));
     ExpectScreens({"questionsTime"});
@@ -122,6 +156,10 @@ TEST_F(GuestRoundTest, RefusesASecretLocationThatItDoesNotHave)
     ExpectScreens({"multiplayerLobby"});
     EXPECT_THAT(phone->Text("multiplayerLobby/statusLabel"), HasText("Update the game"));
     EXPECT_EQ(Game().currentLocation, own);
+
+    Press("multiplayerLobby/OnBack");
+    Tell(host, 11, SetUpWith(R"({"currentLocation": 987654})"));
+    ExpectScreens({createOrJoin, "setUpRefused"});
 }
 
 TEST_F(GuestRoundTest, WhicheverScreenIsShowingGivesWay)
@@ -144,12 +182,13 @@ TEST_F(GuestRoundTest, APhoneThatHasLeftTheRoundIsNoLongerDriven)
 {
     const auto expectToStayOn = [&](const QString& screen) {
         phone->Await(screen);
-        Tell(host, 11, SetUpWith());
+        Tell(host, 11, SetUpWith(R"({"initialPlayerOrder": 1})"));
         Tell(host, 12, StateWith(R"({"winStatus": 2})"));
         ExpectScreens({screen});
     };
     Tell(host, 11, SetUpWith());
     Tell(host, 12, StateWith(R"({"winStatus": 1})"));
+    expectToStayOn("win");
     StartOver();
     expectToStayOn("home");
 

@@ -85,6 +85,21 @@ TEST_F(LobbyTest, AWrongPinOrAFullRoomIsExplainedAndLeavesAUsableGame)
     EXPECT_FALSE(phone->Shows("multiplayerLobby/warning"));
 }
 
+TEST_F(LobbyTest, AGuestIsToldWhenTheSeatOfItsDeadConnectionGoes)
+{
+    WireClient &host = NewMemberOf("K7M2QX"), &other = NewMemberOf("K7M2QX");
+    Join("K7M2QX");
+    phone->Await("multiplayerLobby");
+    PlayerData dead = OwnSeat();
+    dead.Presence->SessionId = "an earlier connection";
+    Tell(host, 1, {Seat(host, true), Seat(other), dead});
+    ExpectScreens({"multiplayerLobby"});
+
+    Tell(host, 1, {Seat(host, true), Seat(other), PlayerData()});
+    Press("roomFull/Dismiss");
+    EXPECT_THAT(phone->Text("multiplayerLobby/statusLabel"), HasText("no seat"));
+}
+
 TEST_F(LobbyTest, AServerThatRestartsTakesTheRoomWithItButNotTheGame)
 {
     Create();

@@ -1,16 +1,14 @@
 // The fixture for one real phone in a room whose other members the test speaks for.
 #pragma once
 
-#include "local/LocalServer.h"
+#include "multiplayer/WithLocalServer.h"
 #include "multiplayer/relay/RelayMultiplayerManager.h"
-#include "server/WireClient.h"
 #include "support/GameTest.h"
 
-class OnlineGameTest : public GameTest {
+class OnlineGameTest : public GameTest, protected WithLocalServer {
 protected:
     OnlineGameTest()
     {
-        StartServer();
         assets.Patch("NakamaSettings.json", {{"port", localServer->Port()}});
         Launch();
         GoOnline();
@@ -18,12 +16,6 @@ protected:
 
     // A guest hears of its own join before it has any slots, and says so.
     void TearDown() override { phone->recorded.errors.removeAll("playerDatas is not initialized."); }
-
-    void StartServer(quint16 port = 0, const QString& key = "defaultkey")
-    {
-        localServer.emplace(server::Options{.key = key, .now = [this] { return serverTime; }});
-        ASSERT_TRUE(localServer->Listen(QHostAddress::LocalHost, port));
-    }
 
     // From the home screen to the choice of a room.
     void GoOnline()
@@ -50,14 +42,6 @@ protected:
         EXPECT_EQ(phone->Screens().join(", "), screens.join(", "));
     }
 
-    WireClient& NewMemberOf(const QString& pin)
-    {
-        WireClient& member = members.emplace_back(localServer->Port());
-        member.LogIn(QString("test-member-%1").arg(members.size()));
-        member.Create(pin);
-        return member;
-    }
-
     // Returns once the phone has dealt with the message.
     void Tell(WireClient& sender, int opCode, const Json& body)
     {
@@ -71,15 +55,8 @@ protected:
         ASSERT_TRUE(ServeUntil([&] { return hasArrived; }));
     }
 
-    static PlayerData Seat(const WireClient& member, bool host = false)
-    {
-        return {PlayerPresence::From(member.self.get<nakama::Presence>()), host};
-    }
-
+    static PlayerData OwnSeat() { return {PlayerPresence::From(*Relay().Self()), false}; }
     static RelayMultiplayerManager& Relay() { return *RelayMultiplayerManager::Instance(); }
 
     const QString createOrJoin = "multiplayerCreateOrJoinLobby";
-    qint64 serverTime = 1'600'000'000;
-    std::optional<server::LocalServer> localServer;
-    std::list<WireClient> members;
 };

@@ -22,13 +22,6 @@ protected:
         relay->Subscribe(OperationCode{Chat}, &listener, &Listener::OnMessage);
     }
 
-    WireClient& NewMemberOf(const QString& pin)
-    {
-        WireClient& member = NewMember();
-        member.Create(pin);
-        return member;
-    }
-
     // Returns once the phone has dealt with everything that this member has sent or heard.
     void CatchUp(WireClient& member)
     {
@@ -41,11 +34,6 @@ protected:
     {
         sender.Say(1, ToText(list).toUtf8());
         CatchUp(sender);
-    }
-
-    static PlayerData Seat(const WireClient& member, bool host = false)
-    {
-        return {PlayerPresence::From(member.self.get<nakama::Presence>()), host};
     }
 
     PlayerData OwnSeat(bool host = false) const { return {PlayerPresence::From(*relay->Self()), host}; }
@@ -100,7 +88,7 @@ TEST_F(RelayTest, AGuestTakesTheHostsListPositionForPositionAndNobodyElses)
     EXPECT_EQ(relay->SelfPlayerDataIndex(), 1);
 
     SendList(other, {Seat(other, true), Seat(host), OwnSeat()});
-    for (const char* garbage : {"", "null", "{}", "[1]", R"([{"presence":7}])", "[\xff"})
+    for (const char* garbage : {"", "null", "{}", "[]", "[1]", R"([{"presence":7}])", "[\xff"})
         host.Say(1, garbage);
     EXPECT_FALSE(relay->IsFromHost(listener.heard.back()));
     CatchUp(host);
@@ -111,6 +99,26 @@ TEST_F(RelayTest, AGuestTakesTheHostsListPositionForPositionAndNobodyElses)
     SendList(other, {Seat(other, true), OwnSeat()});
     EXPECT_FALSE(relay->IsFromHost(listener.heard.back()));
     EXPECT_TRUE(relay->playerDatas->front().IsEmpty() && relay->playerDatas->front().Host);
+}
+
+TEST_F(RelayTest, NoSlotListMakesAPhoneSendMoreThanAFrame)
+{
+    WireClient& host = NewMemberOf("K7M2QX");
+    ASSERT_EQ(Join("K7M2QX"), "MatchJoined");
+    const auto padded = [&](int bytes) {
+        PlayerData slot = Seat(host, true);
+        slot.SetData(std::string(bytes, 'x'));
+        return slot;
+    };
+
+    SendList(host, std::vector<PlayerData>(11));
+    SendList(host, {padded(2500), empty, empty});
+    EXPECT_EQ(relay->playerDatas, std::nullopt);
+
+    const std::vector<PlayerData> largest(10, padded(280 - ToText(padded(0)).size()));
+    SendList(host, largest);
+    WireClient& late = NewMemberOf("K7M2QX");
+    EXPECT_EQ(late.Take("match_data")["match_data"].get<nakama::MatchState>().State, ToText(largest).toUtf8());
 }
 
 TEST_F(RelayTest, AJoinFailsForAPinThatLeadsNowhere)

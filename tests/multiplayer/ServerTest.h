@@ -2,25 +2,14 @@
 #pragma once
 
 #include "engine/events/EventBus.h"
-#include "local/LocalServer.h"
 #include "multiplayer/NakamaManager.h"
+#include "multiplayer/WithLocalServer.h"
 #include "multiplayer/relay/RelayMultiplayerManager.h"
-#include "server/WireClient.h"
 #include "support/SceneTest.h"
 
-class ServerTest : public SceneTest, private IGameEventListener {
+class ServerTest : public SceneTest, protected WithLocalServer, private IGameEventListener {
 protected:
-    ServerTest()
-    {
-        StartServer();
-        Aim({{"port", localServer->Port()}});
-    }
-
-    void StartServer(quint16 port = 0)
-    {
-        localServer.emplace(server::Options{.now = [this] { return serverTime; }});
-        ASSERT_TRUE(localServer->Listen(QHostAddress::LocalHost, port));
-    }
+    ServerTest() { Aim({{"port", localServer->Port()}}); }
 
     void Aim(const Json& settings) { assets.Patch("NakamaSettings.json", settings); }
 
@@ -56,17 +45,6 @@ protected:
         return Outcome([this] { relay->CreateMatch(); });
     }
 
-    WireClient& NewMember()
-    {
-        WireClient& member = members.emplace_back(localServer->Port());
-        member.LogIn(QString("test-member-%1").arg(members.size()));
-        return member;
-    }
-
-    // Years away from the date that the phone believes in.
-    qint64 serverTime = 1'600'000'000;
-    std::optional<server::LocalServer> localServer;
-    std::list<WireClient> members;
     NakamaManager* session = nullptr;
     RelayMultiplayerManager* relay = nullptr;
     QStringList events;

@@ -86,6 +86,7 @@ TEST_F(LocalServerTest, RefusesWhatARealServerRefuses)
         {"POST", "/v2/account/session/refresh", key, ToText({{"token", client.token}}).toUtf8(), 401, 16},
         {"GET", "/v2/account", "Bearer nonsense", "", 401, 16},
         {"GET", "/v2/account", client.Bearer().chopped(2), "", 401, 16},
+        {"PUT", "/v2/account", client.Bearer(), R"({"display_name":")" + QByteArray(256, 'x') + R"("})", 400, 3},
         {"POST", "/v2/rpc/createRoomWithPin", key, R"("")", 401, 16},
         {"POST", "/v2/rpc/getMatchIdByPin", client.Bearer(), R"({"pin":"K7M2QX"})", 400, 3},
         {"POST", "/v2/rpc/nothing", client.Bearer(), R"("")", 404, 5},
@@ -127,6 +128,19 @@ TEST_F(LocalServerTest, APinLeadsToItsRoomInEitherCaseUntilTheLastMemberGoes)
 
     host.Ask({{"match_leave", {{"match_id", host.matchId}}}});
     EXPECT_EQ(host.Call("getMatchIdByPin", R"({"pin":"K7M2QX"})"), "");
+}
+
+TEST_F(LocalServerTest, OneSocketIsInAFewMatchesAtMost)
+{
+    WireClient &host = NewClient(), &greedy = NewClient();
+    host.Create("K7M2QX");
+    for (int room = 0; room < 8; ++room)
+        greedy.Create(QString::number(room));
+
+    EXPECT_TRUE(greedy.Ask({{"match_create", {{"name", "one more"}}}}).contains("error"));
+    EXPECT_TRUE(greedy.Ask({{"match_join", {{"match_id", host.matchId}}}}).contains("error"));
+    greedy.Ask({{"match_leave", {{"match_id", greedy.matchId}}}});
+    EXPECT_EQ(greedy.Join("K7M2QX")["presences"], Json::array({host.self}));
 }
 
 TEST_F(LocalServerTest, RelaysToTheOtherMembersOnly)

@@ -1,8 +1,10 @@
 #include "game/round/OnlineMessages.h"
 
+#include "game/round/Constants.h"
+
 namespace {
 
-constexpr double LongestCountdown = 24 * 60 * 60;
+constexpr double LongestCountdown = Constants::MaxMinutes * 60;
 // A countdown ends a frame or two after its time is up, and a frame can take a second.
 constexpr double LongestOverrun = 5;
 
@@ -15,8 +17,8 @@ bool MultiplayerInitialState::IsPossible() const
         if (player.order != ++seats)
             return false;
     }
-    return initialPlayerOrder >= 1 && initialPlayerOrder <= seats
-        && std::ranges::count(AvailableLocations, CurrentLocation) > 0;
+    return seats <= Constants::MaxPlayers && std::ranges::any_of(Players, &Player::isSpy) && initialPlayerOrder >= 1
+        && initialPlayerOrder <= seats && std::ranges::count(AvailableLocations, CurrentLocation) > 0;
 }
 
 bool MultiplayerGameState::IsPossible() const

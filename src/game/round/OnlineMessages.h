@@ -10,7 +10,6 @@ struct MultiplayerInitialState {
 
     // Whether a host could have generated it.
     bool IsPossible() const;
-    bool operator==(const MultiplayerInitialState&) const = default;
 
     std::vector<Player> Players;
     std::vector<int> AvailableLocations;

@@ -33,16 +33,15 @@ void OnlineRound::OnReceiveMPInitialState(const MultiplayerMessage& message)
     Log::Info(message.json);
     const auto state = message.GetData<MultiplayerInitialState>();
     const int seatIndex = Relay::Instance()->SelfPlayerDataIndex();
-    if (!IsOrderFromHost(message) || !state || !state->IsPossible() || seatIndex < 0
+    if (!IsOrderFromHost(message) || isDoneWithRoom || !state || !state->IsPossible() || seatIndex < 0
         || seatIndex >= std::ssize(state->Players))
         return;
 
     UIManager::Screen showing = UIManager::ShowingOf(UIManager::RoundScreens);
+    // Backing out of the lobby does not leave the room.
     if (!showing)
-        showing = UIManager::ShowingOf({&UIManager::multiplayerLobby, &UIManager::win});
-    // A phone on its way to a room is either still in one that it backed out of, or done with that room's round.
-    if (!showing && state != MPInitialState)
-        showing = UIManager::ShowingOf({&UIManager::multiplayerRules, &UIManager::multiplayerCreateOrJoinLobby});
+        showing = UIManager::ShowingOf(
+            {&UIManager::multiplayerLobby, &UIManager::multiplayerCreateOrJoinLobby, &UIManager::multiplayerRules});
     if (!showing)
         return;
 

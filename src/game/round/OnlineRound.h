@@ -20,6 +20,8 @@ public:
     void SendMPGameState();
 
     bool isMultiplayer = false;
+    // From a round's result until the next room is entered. The phone is still in the old one, but takes no set-up.
+    bool isDoneWithRoom = false;
     // The last set-up sent or taken.
     MultiplayerInitialState MPInitialState;
     MultiplayerGameState MPGameState;

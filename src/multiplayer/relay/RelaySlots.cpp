@@ -3,8 +3,21 @@
 
 #include "engine/Format.h"
 #include "engine/Log.h"
+#include "game/round/Constants.h"
 
 namespace {
+
+// In bytes of JSON. A full room of these still fits the server's 4 KB frame after base64; a real slot takes about 190.
+constexpr int LargestSlot = 280;
+
+// A list that is taken gets sent on, and the server hangs up on whoever sends too much.
+bool IsSound(const std::vector<PlayerData>& list)
+{
+    const auto fits = [](const PlayerData& slot) {
+        return JSONExtensions::Serialize(slot).toUtf8().size() <= LargestSlot;
+    };
+    return !list.empty() && std::ssize(list) <= Constants::MaxPlayers && std::ranges::all_of(list, fits);
+}
 
 PlayerData* FindSlot(std::vector<PlayerData>& list, const auto& matches)
 {
@@ -72,6 +85,9 @@ void RelayMultiplayerManager::OnLeave(const nakama::Presence& presence)
 
 void RelayMultiplayerManager::UpdatePlayers(const std::vector<PlayerData>& list, const MultiplayerMessage& message)
 {
+    if (!IsSound(list))
+        return;
+
     const bool hostWasKnown = _hostSessionId.has_value();
     if (const auto marked = std::ranges::find_if(list, &PlayerData::SeatsHost); !hostWasKnown && marked != list.end())
         _hostSessionId = marked->Presence->SessionId;

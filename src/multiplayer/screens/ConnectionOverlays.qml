@@ -2,8 +2,9 @@ import QtQuick
 import CoverStory
 
 RelayMultiplayerOverlayController {
-    // The lobby shows this one itself: to the server, joining a full room is a success.
+    // The lobby shows these itself: to the server, both joins were a success.
     property alias roomFull: full
+    property alias setUpRefused: refused
 
     anchors.fill: parent
     connecting: connecting
@@ -20,4 +21,5 @@ RelayMultiplayerOverlayController {
     FailureOverlay { id: notCreated; objectName: "CreateMatchFailed"; key: "overlay.create_failed.title"; textKey: "overlay.create_failed.text" }
     FailureOverlay { id: notJoined; objectName: "JoinMatchFailed"; key: "overlay.join_failed.title"; textKey: "overlay.join_failed.text" }
     FailureOverlay { id: full; objectName: "roomFull"; key: "overlay.join_failed.title"; textKey: "lobby.full" }
+    FailureOverlay { id: refused; objectName: "setUpRefused"; key: "overlay.join_failed.title"; textKey: "lobby.unknown_location" }
 }

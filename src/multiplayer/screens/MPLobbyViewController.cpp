@@ -13,8 +13,8 @@ using Relay = RelayMultiplayerManager;
 
 void MPLobbyViewController::Show()
 {
-    _wasTurnedAway = false;
-    _hasRefusedSetUp = false;
+    _foundRoomFull = _wasTurnedAway = _hasRefusedSetUp = false;
+    Game().isDoneWithRoom = false;
     RelayMultiplayerLobbyViewController::Show();
 }
 
@@ -24,6 +24,8 @@ void MPLobbyViewController::OnGameEvent(const GameEvent& event)
     if (event.EventName == MainController::SetUpRefusedEvent) {
         _hasRefusedSetUp = true;
         UpdateUIPresences();
+        if (!Visible())
+            setUpRefused->Show();
     }
 }
 
@@ -52,11 +54,7 @@ void MPLobbyViewController::AfterUpdateUIPresences()
 {
     if (!Visible())
         return;
-    const Relay& relay = *Relay::Instance();
-    if (relay.SelfPlayerDataIndex() >= 0)
-        _wasTurnedAway = false;
-    else if (relay.playerDatas && EnableStartButton && !std::exchange(_wasTurnedAway, true))
-        roomFull->Show();
+    CheckSeat();
 
     const std::optional<QString> problem = Problem();
     const std::optional<QString> status = problem ? problem : Awaited();
@@ -64,6 +62,24 @@ void MPLobbyViewController::AfterUpdateUIPresences()
     statusLabel->setVisible(status.has_value());
     if (status)
         ApplyTranslation(statusLabel, *status);
+}
+
+void MPLobbyViewController::CheckSeat()
+{
+    const Relay& relay = *Relay::Instance();
+    if (!relay.IsOnMatch() || !relay.playerDatas)
+        return;
+    const auto seatsThisSession = [&](const PlayerData& slot) { return slot.Seats(relay.Self()->SessionId); };
+    if (std::ranges::any_of(*relay.playerDatas, seatsThisSession))
+        _foundRoomFull = false;
+    else if (EnableStartButton)
+        _foundRoomFull = true;
+
+    // A phone that has reconnected has the seat of its dead connection, but only until the server drops that.
+    const bool hasNoSeat = _foundRoomFull && relay.SelfPlayerDataIndex() < 0;
+    if (hasNoSeat && !_wasTurnedAway)
+        roomFull->Show();
+    _wasTurnedAway = hasNoSeat;
 }
 
 std::optional<QString> MPLobbyViewController::Problem() const

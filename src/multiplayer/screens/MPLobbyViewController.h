@@ -10,6 +10,8 @@ class MPLobbyViewController : public RelayMultiplayerLobbyViewController {
     // Shown with a status that waiting will not change.
     Q_PROPERTY(QQuickItem* warning MEMBER warning REQUIRED)
     Q_PROPERTY(ViewController* roomFull MEMBER roomFull REQUIRED)
+    // Stands in for the status when the player has backed out of the lobby.
+    Q_PROPERTY(ViewController* setUpRefused MEMBER setUpRefused REQUIRED)
 
 public:
     void Show() override;
@@ -24,6 +26,7 @@ signals:
 
 private:
     void AfterUpdateUIPresences() override;
+    void CheckSeat();
     // These give the key of a text.
     std::optional<QString> Problem() const;
     std::optional<QString> Awaited() const;
@@ -31,7 +34,9 @@ private:
     TextNode* statusLabel = nullptr;
     QQuickItem* warning = nullptr;
     ViewController* roomFull = nullptr;
+    ViewController* setUpRefused = nullptr;
     // It outlasts the room being full, since a seat that comes free goes to the next to join.
+    bool _foundRoomFull = false;
     bool _wasTurnedAway = false;
     bool _hasRefusedSetUp = false;
 };

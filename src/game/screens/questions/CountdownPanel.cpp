@@ -14,6 +14,7 @@ void CountdownPanel::Reset(const Player& firstAsker)
     isTimerActive = false;
     ticker->Reset();
     pause->Reset();
+    progressBar->Stop();
     timerLayer->setVisible(false);
     descriptionLabel->setVisible(true);
 

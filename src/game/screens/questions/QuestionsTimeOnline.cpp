@@ -50,9 +50,5 @@ void QuestionsTimeViewController::FollowCountdown(const MultiplayerGameState& st
     const QString time = state.TimeText.value_or(QString());
     panel->progressBar->UpdateWithData(state.TotalTime, state.CurrentTime, time);
     OnTimerTick(time);
-
-    if (panel->progressBar->isPaused && !state.Paused)
-        panel->pause->OnContinue();
-    else if (!panel->progressBar->isPaused && state.Paused)
-        panel->pause->OnPause();
+    panel->pause->Follow(state.Paused);
 }

@@ -98,6 +98,7 @@ void QuestionsTimeViewController::Finish(bool isSpyWin, const QString& eventName
     panel->Conclude(isSpyWin, eventName);
     StopTimer();
     UpdateMPState(true);
+    Game().isDoneWithRoom = true;
     // The host's result can find a guest still at its card.
     if (const UIManager::Screen showing = UIManager::ShowingOf(UIManager::RoundScreens))
         UIManager::Move(showing, &UIManager::win);

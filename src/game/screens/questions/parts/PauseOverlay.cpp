@@ -14,6 +14,7 @@ constexpr double SettleTime = 0.2;
 void PauseOverlay::Reset()
 {
     StopAllTasks();
+    _pausedToFollow.reset();
     isAnimating = false;
     ShowButtons(false);
     pauseLayer->setVisible(false);
@@ -41,12 +42,22 @@ void PauseOverlay::OnContinue()
     emit toggled();
 }
 
+void PauseOverlay::Follow(bool paused)
+{
+    if (isAnimating)
+        _pausedToFollow = paused;
+    else if (paused && !progressBar->isPaused)
+        OnPause();
+    else if (!paused && progressBar->isPaused)
+        OnContinue();
+}
+
 Task<> PauseOverlay::SlideIn()
 {
     co_await Seconds(SlideInDelay);
     ShowButtons(true);
     co_await Seconds(SettleTime);
-    isAnimating = false;
+    EndTransition();
 }
 
 Task<> PauseOverlay::SlideOutAndContinue()
@@ -56,7 +67,15 @@ Task<> PauseOverlay::SlideOutAndContinue()
     progressBar->Pause();
     Game().ResumeSounds();
     co_await Seconds(SettleTime);
-    Reset();
+    pauseLayer->setVisible(false);
+    EndTransition();
+}
+
+void PauseOverlay::EndTransition()
+{
+    isAnimating = false;
+    if (const std::optional<bool> paused = std::exchange(_pausedToFollow, std::nullopt))
+        Follow(*paused);
 }
 
 void PauseOverlay::ShowButtons(bool shown)

@@ -18,6 +18,8 @@ public:
     // Both are ignored while a transition runs.
     Q_INVOKABLE void OnPause();
     Q_INVOKABLE void OnContinue();
+    // Pauses or continues to match a countdown on another phone, once any running transition has ended.
+    void Follow(bool paused);
 
 signals:
     void isShownChanged();
@@ -27,10 +29,12 @@ signals:
 private:
     Task<> SlideIn();
     Task<> SlideOutAndContinue();
+    void EndTransition();
     void ShowButtons(bool shown);
 
     ProgressBar* progressBar = nullptr;
     FadeInOutCanvasGroup* pauseLayer = nullptr;
     bool IsShown = false;
     bool isAnimating = false;
+    std::optional<bool> _pausedToFollow;
 };
