@@ -83,9 +83,8 @@ TEST_F(MutatedFilesTest, PreferencesAndSaveFiles)
     const QByteArrayList lines = Files::Read(data.filePath("preferences.ini")).split('\n')
         + QByteArrayList{"langIndex=1", "RateAttemptsCount=1", "RateSessionCount=1",
                          "RateLastShownDate=2030-06-15T12:00:00.0000000+02:00"};
-    // What the file's format takes for typed values, the first a list of two thousand million texts.
-    const QByteArrayList typed{R"(@Variant(\0\0\0\v\x7f\xff\xff\xff))", "@ByteArray(", "@Rect(1 2)", "@Invalid()",
-                               "1, 2"};
+    // What the file's format takes for typed values.
+    const QByteArrayList typed{"@ByteArray(", "@Rect(1 2)", "@Invalid()", "1, 2"};
 
     for (int round = 0; round < Steps(5); ++round) {
         SCOPED_TRACE(round);
@@ -104,6 +103,13 @@ TEST_F(MutatedFilesTest, PreferencesAndSaveFiles)
         Save("Saves/username", mutator.Any({{"id", 7}, {"username", "guest_7"}}));
         ExpectPlayable();
     }
+}
+
+TEST_F(MutatedFilesTest, APreferenceThatClaimsToBeAListOfTwoThousandMillionTexts)
+{
+    Save("preferences.ini", R"(Time=@Variant(\0\0\0\v\x7f\xff\xff\xff))");
+    Start();
+    EXPECT_THAT(phone->recorded.warnings, Contains(HasText("using the defaults")));
 }
 
 } // namespace

@@ -3,12 +3,27 @@
 #include "engine/Log.h"
 #include "engine/storage/DataFolder.h"
 
+#include <QFile>
 #include <QLockFile>
 
 #include <cmath>
 
+namespace {
+
+// The game saves only texts. QSettings would unpack a binary value, which can ask for any amount of memory.
+QString WithoutBinaryValues(const QString& path)
+{
+    if (QFile file(path); file.open(QIODevice::ReadOnly) && file.readAll().contains("@Variant(")) {
+        Log::Warning("The preferences in " + path + " are damaged; using the defaults.");
+        file.remove();
+    }
+    return path;
+}
+
+} // namespace
+
 Preferences::Preferences()
-    : _file(DataFolder::Instance()->Path("preferences.ini"), QSettings::IniFormat)
+    : _file(WithoutBinaryValues(DataFolder::Instance()->Path("preferences.ini")), QSettings::IniFormat)
 {
     // A run that was killed as it began to save leaves an empty lock, which QSettings would wait half a minute for.
     // A lock that a living process holds stays.
