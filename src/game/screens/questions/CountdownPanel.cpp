@@ -56,6 +56,7 @@ void CountdownPanel::PlayFlourish()
 void CountdownPanel::Conclude(bool isSpyWin, const QString& eventName)
 {
     ticker->CancelInvokes();
+    pause->StopAllTasks();
     Game().LogEvent(eventName);
     Game().isSpyWin = isSpyWin;
 }

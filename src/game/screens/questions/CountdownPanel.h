@@ -35,7 +35,7 @@ public:
     void RunTimer(Action onTimerEnd, ProgressBar::TickCallback onTimerTick);
     // The background whirls and the title moves.
     void PlayFlourish();
-    // Records the result under that analytics name and ends the hint.
+    // Records the result under that analytics name and ends the hint and any pause transition.
     void Conclude(bool isSpyWin, const QString& eventName);
 
     FadeInOutCanvasGroup* descriptionLabel = nullptr;
