@@ -64,6 +64,18 @@ TEST_F(Home, IsNeverReachedWithDamagedContentAndTheSplashScreenSaysSo)
     EXPECT_THAT(std::exchange(phone->recorded.errors, {}), ElementsAre(HasText("Empty local category list.")));
 }
 
+TEST_F(Home, TheWindowCanBeResizedRightAfterAListIsRebuilt)
+{
+    Launch();
+    for (int width = 400; width < 440; width += 5) {
+        Press("home/language");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Stage::Instance()->Window().contentItem()->setSize(QSizeF(width, width % 2 ? 600 : 800));
+        Press("language/Dismiss");
+    }
+    phone->Await("home/OnPlay");
+}
+
 using Rules = GameTest;
 
 TEST_F(Rules, BackKeepsThePageAndReadingToTheEndStartsOver)

@@ -78,6 +78,10 @@ QQuickItem* Stage::Create(QQmlComponent& original, QQuickItem* parent, const QMe
     if (!original.isReady())
         throw std::runtime_error(original.errorString().toStdString());
 
+    // A layout of Qt 6.4 goes on using an item that has been destroyed, if a resize comes before the next frame.
+    if (parent->inherits("QQuickLayout"))
+        throw std::runtime_error("Copies of a template cannot go into a Layout; use a Column or a Grid.");
+
     QQmlContext* context = original.creationContext();
     std::unique_ptr<QObject> made(original.beginCreate(context ? context : _qml.rootContext()));
     auto* object = qobject_cast<QQuickItem*>(made.get());

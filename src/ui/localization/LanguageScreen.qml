@@ -19,9 +19,8 @@ LanguageViewController {
 
             title: face.label
             button: face
-            implicitHeight: Theme.touch + 4
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
+            width: Math.floor((list.width - grid.columnSpacing) / 2)
+            height: Theme.touch + 4
 
             QuietButton {
                 id: face
@@ -37,11 +36,14 @@ LanguageViewController {
         closeHandler: "Dismiss"
 
         Scroller {
-            GridLayout {
+            id: list
+
+            Grid {
                 id: grid
                 columns: 2
                 columnSpacing: 8
                 rowSpacing: Theme.compact ? 6 : 8
+                Layout.alignment: Qt.AlignHCenter
             }
         }
     }

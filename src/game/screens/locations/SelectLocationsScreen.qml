@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import CoverStory
 
 SelectLocationsViewController {
@@ -26,12 +25,13 @@ SelectLocationsViewController {
                 face.thumb.source: "images/packs/all"
             }
 
-            belowPacks: ColumnLayout {
+            belowPacks: Column {
                 id: otherApps
                 width: parent.width
+                topPadding: Theme.gap
                 spacing: Theme.gap
 
-                Label { key: "apps.title"; size: Theme.lead; display: true; Layout.topMargin: Theme.gap }
+                Label { width: parent.width; key: "apps.title"; size: Theme.lead; display: true }
             }
         }
     }

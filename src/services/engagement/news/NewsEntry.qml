@@ -6,8 +6,8 @@ UINewsItem {
     title: titleLabel
     description: descriptionLabel
     image: picture
+    width: parent.width
     implicitHeight: card.implicitHeight
-    Layout.fillWidth: true
 
     Card {
         id: card

@@ -12,7 +12,7 @@ NewsViewController {
         closeHandler: "Dismiss"
 
         Scroller {
-            ColumnLayout { id: entries; spacing: Theme.gap }
+            Column { id: entries; spacing: Theme.gap; Layout.fillWidth: true }
             Label { key: "news.empty"; color: Theme.muted; visible: entries.children.length === 0 }
         }
     }

@@ -7,8 +7,8 @@ UIOurAppButton {
     description: descriptionLabel
     button: whole
     icon: picture
+    width: parent.width
     implicitHeight: card.implicitHeight
-    Layout.fillWidth: true
 
     Pressable {
         id: whole

@@ -12,7 +12,7 @@ OurAppsViewController {
         closeHandler: "Dismiss"
 
         Scroller {
-            ColumnLayout { id: entries; spacing: Theme.gap }
+            Column { id: entries; spacing: Theme.gap; Layout.fillWidth: true }
         }
     }
 }

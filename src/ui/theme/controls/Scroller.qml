@@ -10,7 +10,7 @@ Flickable {
     property alias spacing: column.spacing
 
     clip: true
-    contentHeight: column.implicitHeight
+    contentHeight: column.height
     implicitHeight: contentHeight
     interactive: contentHeight > height
     boundsBehavior: Flickable.StopAtBounds
@@ -20,6 +20,8 @@ Flickable {
     ColumnLayout {
         id: column
         width: scroller.width
+        // A layout without height gives its items no width, and a list without width finds no height.
+        height: Math.max(1, implicitHeight)
         spacing: Theme.gap
     }
 
