@@ -1,11 +1,13 @@
 // The whole game in a room whose other member, or whose server, talks nonsense, while the monkey plays on.
 
 #include "game/round/MainController.h"
-#include "local/LocalServer.h"
+#include "multiplayer/Processes.h"
 #include "multiplayer/relay/RelayMultiplayerManager.h"
 #include "robustness/RobustnessTest.h"
 #include "robustness/TamperingProxy.h"
 #include "server/WireClient.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -17,12 +19,12 @@ class MutatedRoomTest : public RobustnessTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(localServer.Listen());
-        proxy.emplace(localServer.Port(), [this](const QByteArray& text) {
+        const quint16 port = server.address.section(':', -1).toUShort();
+        proxy.emplace(port, [this](const QByteArray& text) {
             return isServerLying && random.bounded(3) == 0 ? mutator.Any(ParseJson(text)) : text;
         });
         assets.Patch("NakamaSettings.json", {{"port", proxy->serverPort()}});
-        other.emplace(localServer.Port());
+        other.emplace(port);
         other->LogIn("the-other-member");
         Start();
     }
@@ -103,7 +105,7 @@ protected:
         }
     }
 
-    server::LocalServer localServer;
+    ServerProcess server;
     std::optional<TamperingProxy> proxy;
     std::optional<WireClient> other;
     bool isServerLying = false;

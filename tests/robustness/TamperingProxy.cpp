@@ -24,6 +24,12 @@ QByteArray Frame(quint8 kind, const QByteArray& payload)
     return header + payload;
 }
 
+// Either end may have hung up.
+bool Pass(const QByteArray& bytes, QTcpSocket* to)
+{
+    return to->isOpen() && to->write(bytes) > 0;
+}
+
 } // namespace
 
 TamperingProxy::TamperingProxy(quint16 targetPort, Tamper tamper)
@@ -41,10 +47,10 @@ void TamperingProxy::Accept()
     server->connectToHost(QHostAddress::LocalHost, _targetPort);
     connect(phone, &QTcpSocket::disconnected, phone, &QObject::deleteLater);
     connect(server, &QTcpSocket::disconnected, phone, &QTcpSocket::disconnectFromHost);
-    connect(phone, &QTcpSocket::readyRead, server, [=] { server->write(phone->readAll()); });
+    connect(phone, &QTcpSocket::readyRead, server, [=] { Pass(phone->readAll(), server); });
     connect(server, &QTcpSocket::readyRead, phone, [this, phone, server, line = Line()]() mutable {
         line.unread += server->readAll();
-        while (phone->write(line.isWebSocket ? TakeFrame(line) : TakeReply(line)) > 0) { }
+        while (Pass(line.isWebSocket ? TakeFrame(line) : TakeReply(line), phone)) { }
     });
 }
 
