@@ -35,12 +35,19 @@ WireClient::Reply WireClient::Http(const QByteArray& method, const QString& path
 
 void WireClient::LogIn(const QString& deviceId)
 {
-    const QByteArray body = ToText({{"id", deviceId}}).toUtf8();
+    _deviceId = deviceId;
+    Authenticate();
+    if (!Connect())
+        throw std::runtime_error("The server refused the socket");
+}
+
+void WireClient::Authenticate()
+{
+    const QByteArray body = ToText({{"id", _deviceId}}).toUtf8();
     token = Http("POST", "/v2/account/authenticate/device?create=true", Basic("defaultkey"), body)
                 .body.at("token")
                 .get<QString>();
-    if (!Connect())
-        throw std::runtime_error("The server refused the socket");
+    _sessionAge.start();
 }
 
 bool WireClient::Connect()
@@ -53,6 +60,10 @@ bool WireClient::Connect()
 
 QString WireClient::Call(const QString& procedure, const QString& payload)
 {
+    // The server's sessions last a minute of real time, which a slow run of a long test outlives.
+    constexpr qint64 SessionRenewalMs = 45'000;
+    if (_sessionAge.isValid() && _sessionAge.elapsed() > SessionRenewalMs)
+        Authenticate();
     return Http("POST", "/v2/rpc/" + procedure, Bearer(), ToText(payload).toUtf8()).body.at("payload");
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/Json.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QWebSocket>
 
@@ -24,6 +25,8 @@ public:
 
     // Authenticates and opens the socket.
     void LogIn(const QString& deviceId);
+    // Authenticates anew, which a call does by itself once the session is nearly a minute old.
+    void Authenticate();
     bool Connect();
     QString Call(const QString& procedure, const QString& payload);
 
@@ -48,4 +51,6 @@ private:
 
     quint16 _port;
     QNetworkAccessManager _network;
+    QString _deviceId;
+    QElapsedTimer _sessionAge;
 };
