@@ -1,7 +1,9 @@
+#include "engine/nodes/Button.h"
 #include "support/SceneTest.h"
 #include "ui/framework/BackgroundController.h"
 #include "ui/framework/DynamicUIManager.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -156,6 +158,36 @@ TEST_F(Screens, TheBackKeyReachesEachEnabledScreenOnce)
     QTest::keyClick(&Stage::Instance()->Window(), Qt::Key_Escape);
     Advance(0.1);
     EXPECT_EQ(TakeLog(), "home back, plain back");
+}
+
+using ScreenViews = SceneTest;
+
+// A finger on the screen's button on every frame: only the frames between arriving and starting to leave count.
+TEST_F(ScreenViews, TakeNoInputWhileTheyAnimateInOrOut)
+{
+    Load(R"(ViewController { anchors.fill: parent; ScreenView { Button { anchors.fill: parent } } })");
+    Step();
+    auto* screen = Find<ViewController>();
+    QSignalSpy taps(Find<Button>(), &Button::clicked);
+    const auto tapFor = [&](double seconds) {
+        taps.clear();
+        for (double time = 0; time < seconds; time += FrameLoop::FrameDuration) {
+            Tap(Find<Button>());
+            Step();
+        }
+        return taps.size();
+    };
+
+    screen->Show();
+    EXPECT_EQ(tapFor(0.3), 0);
+    EXPECT_GT(tapFor(0.2), 0);
+    screen->Hide(true);
+    EXPECT_EQ(tapFor(0.5), 0);
+
+    screen->Show();
+    EXPECT_EQ(tapFor(0.3), 0);
+    screen->Hide(false);
+    EXPECT_EQ(tapFor(0.5), 0);
 }
 
 using ScreenRegistry = SceneTest;
