@@ -1,9 +1,13 @@
 import QtQuick
 import CoverStory
 
-// The developers' log viewer, in English only. It is parked beside the window until DebugPopupShower brings it in.
+// The developers' log viewer, in English only, so it reads left to right in every language. It is parked beside the
+// window until DebugPopupShower brings it in.
 Item {
     id: popup
+
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     readonly property int parked: 100000
     readonly property Item view: sheet
@@ -27,10 +31,20 @@ Item {
         Page {
             Label { text: "Log"; size: Theme.title; display: true }
 
+            // Kept at the newest line, also when the room for it is laid out after the text.
             Scroller {
-                onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
+                function toEnd() { contentY = Math.max(0, contentHeight - height); }
 
-                Label { text: log.text; size: Theme.caption; align: Text.AlignLeft; color: Theme.muted }
+                onContentHeightChanged: toEnd()
+                onHeightChanged: toEnd()
+
+                Label {
+                    objectName: "lines"
+                    text: log.text
+                    size: Theme.caption
+                    align: Text.AlignLeft
+                    color: Theme.muted
+                }
             }
 
             QuietButton { label.text: "Close"; handler: "close" }

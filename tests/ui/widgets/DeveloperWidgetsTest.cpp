@@ -1,7 +1,7 @@
 #include "engine/device/Application.h"
 #include "engine/nodes/Button.h"
 #include "engine/nodes/TextNode.h"
-#include "support/SceneTest.h"
+#include "support/GameTest.h"
 #include "ui/widgets/developer/DebugConsole.h"
 #include "ui/widgets/developer/ScreenShotMaker.h"
 
@@ -83,6 +83,26 @@ TEST_F(DeveloperWidgets, ScreenshotsTakeTheFirstFreeOfFifteenNames)
     for (int i = 0; i < 15; ++i)
         ScreenShotMaker::OnTakeScreenshot();
     EXPECT_THAT(QDir(data.path()).entryList({"Screenshot_*"}), SizeIs(15));
+}
+
+using DeveloperGesture = GameTest;
+
+TEST_F(DeveloperGesture, TenTapsOnTheVersionLabelOpenTheLogLeftToRightInAnyLanguage)
+{
+    options.culture = "fa";
+    Launch();
+    Press("home/OnButtonClick", 9);
+    EXPECT_THAT(phone->Screens(), ElementsAre("home"));
+    Press("home/OnButtonClick");
+    phone->Await("DebugPopup/close");
+    EXPECT_THAT(phone->Text("DebugPopup/lines"), HasText("currentClickCount:10"));
+    const QQuickItem* face = phone->Node("DebugPopup/lines")->childItems().value(0);
+    EXPECT_EQ(face->property("effectiveHorizontalAlignment").toInt(), Qt::AlignLeft);
+
+    Press("DebugPopup/close");
+    EXPECT_THAT(phone->Screens(), ElementsAre("home"));
+    Press("home/OnPlay");
+    phone->Await("mode");
 }
 
 } // namespace
