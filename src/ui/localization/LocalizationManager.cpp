@@ -61,7 +61,8 @@ std::optional<Sprite> LocalizationManager::GetFlagSprite(const QString& localeCo
 {
     std::optional<Sprite> flag;
     if (const LocaleInfo row = GetLocaleInfo(localeCode); row.IsValid())
-        flag = Resources::Instance()->LoadSprite("Textures/Flags/" + row.ImageName);
+        flag = Resources::Instance()->LoadSprite("Textures/Flags/"
+                                                 + (row.ImageName.isEmpty() ? "flag_" + row.Code : row.ImageName));
     if (!flag)
         Log::Warning("Flag sprite not found for locale: " + localeCode);
     return flag;

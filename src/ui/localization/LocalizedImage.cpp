@@ -13,6 +13,8 @@ void LocalizedImage::Refresh()
 
 std::optional<Sprite> LocalizedImageAuto::GetImage(const QString& locale) const
 {
+    if (_defaultImageName.isEmpty())
+        return _imageNode->GetSprite();
     const std::optional<Sprite> own =
         Resources::Instance()->LoadSprite("localization/" + locale + "/images/" + _defaultImageName);
     return own ? own : _imageNode->GetSprite();

@@ -26,8 +26,8 @@ std::vector<LanguagePickerOption> LanguagePicker::Options() const
         if (row.ShowInPicker)
             options.push_back(OptionOf(row, ResolveRuntimeLocaleForPickerGroup(row.PickerGroup)));
     }
-    std::ranges::sort(options, {},
-                      [](const LanguagePickerOption& each) { return std::tie(each.SortOrder, each.DisplayName); });
+    std::ranges::stable_sort(
+        options, {}, [](const LanguagePickerOption& each) { return std::tie(each.SortOrder, each.DisplayName); });
     return options;
 }
 
