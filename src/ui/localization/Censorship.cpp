@@ -7,11 +7,25 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+std::optional<QString> TextMember(const Json& json, const char* key)
+{
+    const auto member = json.find(key);
+    return member != json.end() && member->is_string() ? std::optional(member->get<QString>()) : std::nullopt;
+}
+
+} // namespace
+
+// A rule of the wrong shape is read as one that lacks what it got wrong, so that it alone is skipped, with a warning,
+// and not the whole list.
 void from_json(const Json& json, Censorship& rule)
 {
-    ReadMember(json, "original_text", rule.original_text);
-    ReadMember(json, "locale", rule.locale);
-    ReadMember(json, "replacement_text", rule.replacement_text);
+    if (!json.is_object())
+        return;
+    rule.original_text = TextMember(json, "original_text").value_or(QString());
+    rule.locale = TextMember(json, "locale").value_or(QString());
+    rule.replacement_text = TextMember(json, "replacement_text");
 }
 
 Censor::Censor(const std::vector<Censorship>& rules, const QString& locale)

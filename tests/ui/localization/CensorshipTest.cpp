@@ -48,9 +48,13 @@ TEST_F(CensorshipRules, ThatCannotBeAppliedAreSkippedWithAWarning)
         {"locale": "en", "original_text": "a"},
         {"locale": "en", "original_text": "a", "replacement_text": "\\U00110000"},
         {"locale": "en", "original_text": "a", "replacement_text": "\\U0000D800"},
+        {"locale": 7, "original_text": "a", "replacement_text": "x"},
+        {"locale": "en", "original_text": ["a"], "replacement_text": "x"},
+        {"locale": "en", "original_text": "a", "replacement_text": {"text": "x"}},
+        "a to x",
         {"locale": "en", "original_text": "b", "replacement_text": "c"}])"),
               "ac");
-    EXPECT_THAT(recorded->warnings, SizeIs(5));
+    EXPECT_THAT(recorded->warnings, SizeIs(9));
 }
 
 TEST_F(CensorshipRules, RunInARandomOrderEachOnTheResultOfTheLast)
