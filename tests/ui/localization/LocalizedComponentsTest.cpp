@@ -1,3 +1,4 @@
+#include "support/GameTest.h"
 #include "ui/localization/LanguageViewController.h"
 #include "ui/localization/LocalizationTest.h"
 #include "ui/localization/LocalizedText.h"
@@ -97,6 +98,32 @@ TEST_F(LocalizedComponents, ATapOnTheLanguageScreenSetsTheLanguageAndClosesIt)
     EXPECT_TRUE(Find<TextNode>("current")->IsRightToLeft());
     EXPECT_FALSE(screen->Visible());
     EXPECT_THAT(recorded->qtWarnings, IsEmpty());
+}
+
+using LanguageOfTheScene = GameTest;
+
+TEST_F(LanguageOfTheScene, PersianRunsRightToLeftAndMirrorsTheLayoutUntilAnotherLanguageIsChosen)
+{
+    options.culture = "fa";
+    Launch();
+    const auto mirroredAndRightToLeft = [&] {
+        const qreal rules = phone->Node("home/OnRules")->mapToScene({}).x();
+        const qreal rate = phone->Node("home/OnRate")->mapToScene({}).x();
+        const bool rightToLeft = qobject_cast<TextNode*>(phone->Node("home/home.play"))->IsRightToLeft();
+        EXPECT_EQ(rules > rate, rightToLeft);
+        return rightToLeft;
+    };
+    EXPECT_TRUE(mirroredAndRightToLeft());
+
+    Press("home/language");
+    phone->Await("language/items/12");
+    EXPECT_TRUE(qobject_cast<TextNode*>(phone->Node("language/items/12/title"))->IsRightToLeft());
+    EXPECT_EQ(phone->Text("language/items/2/title"), "Deutsch");
+    EXPECT_FALSE(qobject_cast<TextNode*>(phone->Node("language/items/2/title"))->IsRightToLeft());
+    Press("language/items/2");
+    phone->Await("home/OnPlay");
+    EXPECT_EQ(phone->Text("home/home.play"), "Spielen");
+    EXPECT_FALSE(mirroredAndRightToLeft());
 }
 
 } // namespace
