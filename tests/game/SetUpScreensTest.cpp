@@ -54,14 +54,23 @@ TEST_F(Home, TenTapsOnTheVersionOpenTheLog)
     EXPECT_THAT(phone->Screens(), ElementsAre("home"));
 }
 
-TEST_F(Home, IsNeverReachedWithDamagedContentAndTheSplashScreenSaysSo)
+TEST_F(Home, IsNeverReachedWithDamagedContentAndTheSplashScreenSaysSoInThePlayersLanguage)
 {
-    assets.Write("content/category.json", "[]");
-    phone.emplace(options);
-    Advance(1);
-    EXPECT_THAT(phone->Screens(), ElementsAre("splash"));
-    EXPECT_THAT(phone->Text("splash/failure"), HasText("could not start"));
-    EXPECT_THAT(std::exchange(phone->recorded.errors, {}), ElementsAre(HasText("Empty local category list.")));
+    options.culture = "ru";
+    // The second damage is to the Russian texts, so English stands in.
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"content/category.json", "[]", "Игра не запустилась", "Empty local category list."},
+        {"content/localizations_ru.json", R"({"splash.failure":)", "The game could not start", "parse error"},
+    };
+    for (const auto& [file, damage, text, why] : cases) {
+        assets.Write(file, damage);
+        phone.emplace(options);
+        Advance(1);
+        EXPECT_THAT(phone->Screens(), ElementsAre("splash"));
+        EXPECT_THAT(phone->Text("splash/failure"), HasText(text));
+        EXPECT_THAT(std::exchange(phone->recorded.errors, {}), ElementsAre(HasText(why)));
+        QFile::remove(assets.Folder() + '/' + file);
+    }
 }
 
 TEST_F(Home, TheWindowCanBeResizedRightAfterAListIsRebuilt)

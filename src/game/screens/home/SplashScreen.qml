@@ -20,8 +20,7 @@ SplashViewController {
             Label { text: "Cover Story"; size: Theme.hero; display: true; color: Theme.gold }
             Label {
                 objectName: "failure"
-                // In English: the translations are among what failed to load.
-                text: "The game could not start, because its content is missing or damaged. Please install it again."
+                text: screen.startupEnded ? screen.FailureText() : ""
                 color: Theme.coral
                 visible: screen.startupEnded && view.visible
             }
