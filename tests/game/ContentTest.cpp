@@ -34,6 +34,7 @@ TEST(CategoryStorage, LinksRecordsInListOrderAndLeavesOutThoseThatLinkToNothing)
                 ElementsAre(Field(&Item::Identifier, 30), Field(&Item::Identifier, 10), Field(&Item::Identifier, 20)));
     EXPECT_THAT(replaced.Items[1].Roles, ElementsAre(Field(&Role::Identifier, 2), Field(&Role::Identifier, 1)));
     EXPECT_EQ(storage.GetCategory("b")->PackProduct, nullptr);
+    EXPECT_THAT(storage.Products(), SizeIs(2));
 }
 
 // The active content starts as a copy of the built-in one, with outdated texts.

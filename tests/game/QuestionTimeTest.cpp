@@ -111,4 +111,25 @@ TEST_F(QuestionTime, TheBarMirrorsAnotherPhoneAndIsEmptyWithNoTotalTime)
     EXPECT_EQ(bar->Progress(), 0);
 }
 
+TEST_F(QuestionTime, EveryClipPlaysByItsNameAndTheVoiceLinesFollowTheLanguage)
+{
+    assets.Write("localization/es-MX/sounds/only_in_mexico.wav", "");
+    Launch();
+    const QStringList clips{
+        GameAudio::AnySound,   GameAudio::Play,           GameAudio::PlusMinus,    GameAudio::Popup,
+        GameAudio::RoleReveal, GameAudio::Time1,          GameAudio::TimeEveryMin, GameAudio::TimeStart2,
+        GameAudio::GamePause,  GameAudio::LocationSelect, GameAudio::InsidePack,   GameAudio::WinLocals,
+        GameAudio::WinSpy,     GameAudio::RulesWhoosh,    GameAudio::Back,         GameAudio::TimeStartClick};
+    phone->recorded.sounds.clear();
+    for (const QString& clip : clips)
+        EXPECT_GT(Game().PlaySound(clip), 0) << clip.toStdString();
+    EXPECT_EQ(Game().PlaySound("no_such_clip"), 0);
+    EXPECT_EQ(Game().PlayLocalizedSound("only_in_mexico"), GameSounds::NoSound);
+    EXPECT_EQ(phone->recorded.sounds, clips);
+
+    LocalizationManager::Instance()->SetLocale("es-MX");
+    EXPECT_GT(Game().PlayLocalizedSound("only_in_mexico"), 0);
+    EXPECT_EQ(phone->recorded.sounds.last(), "only_in_mexico");
+}
+
 } // namespace

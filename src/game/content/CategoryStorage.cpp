@@ -51,6 +51,7 @@ void CategoryStorage::Init(std::span<const CategoryData> categories, std::span<c
         }
         Store(std::move(category));
     }
+    _products = products;
 }
 
 const Category* CategoryStorage::GetCategory(const QString& identifier) const

@@ -44,6 +44,8 @@ public:
               std::span<const RoleData> roles, std::span<const Product> products);
 
     const std::vector<Category>& Categories() const { return _categories; }
+    // The product records of the last Init, in their order.
+    std::span<const Product> Products() const { return _products; }
     const Category* GetCategory(const QString& identifier) const;
     void ForEach(const std::function<void(const Category&)>& action) const;
 
@@ -52,4 +54,5 @@ private:
 
     std::vector<Category> _categories;
     QHash<QString, size_t> _positions;
+    std::span<const Product> _products;
 };

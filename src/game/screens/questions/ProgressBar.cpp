@@ -25,7 +25,7 @@ void ProgressBar::Reset()
     Stop();
     alertPlayed = false;
     alertSoundId = GameSounds::NoSound;
-    totalTime = currentTime = 0;
+    totalTime = currentTime = spentTime = 0;
     slider->SetFillAmount(initialValue);
     Hide();
 }
@@ -87,6 +87,7 @@ void ProgressBar::Update()
 
     const double frameDuration = Clock::Instance()->DeltaTime();
     currentTime += frameDuration;
+    spentTime += frameDuration;
     PlayAlerts(frameDuration);
     ReportTime();
     // This is the previous frame's fill, so the empty bar is seen for a frame.

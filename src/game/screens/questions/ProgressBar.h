@@ -31,6 +31,8 @@ public:
 
     double totalTime = 0;
     double currentTime = 0;
+    // Running time, like currentTime, which a mirrored countdown sets from outside.
+    double spentTime = 0;
     std::optional<QString> currentTimeText;
     bool isRunning = false;
     bool isPaused = false;
