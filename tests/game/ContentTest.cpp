@@ -1,7 +1,8 @@
 #include "engine/storage/Resources.h"
 #include "game/content/BundledPackContent.h"
 #include "game/content/CategoryStorage.h"
-#include "support/SceneTest.h"
+#include "game/round/MainController.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -105,6 +106,66 @@ TEST_F(BundledPacks, AFaultyBuiltInPackIsNotMerged)
 
     EXPECT_EQ(SportsItemCount(), 0);
     EXPECT_THAT(recorded->errors, ElementsAre("Invalid bundled content: role"));
+}
+
+// Two packs of equal order, and an all-locations pack that has a location of its own.
+class Packs : public GameTest {
+protected:
+    Packs()
+    {
+        assets.Write("content/category.json", R"([{"id": 1, "local_id": "a", "order": 3},
+            {"id": 3, "local_id": "all", "product": 70, "order": 9}, {"id": 2, "local_id": "b", "order": 3}])");
+        assets.Write("content/item.json",
+                     R"([{"id": 11, "category": 1, "order": 2}, {"id": 12, "category": 1, "order": 1},
+            {"id": 21, "category": 2}, {"id": 31, "category": 3}])");
+        assets.Write("content/role.json", "[]");
+        assets.Write("content/product.json", R"([{"id": 70, "product_id": "all_locations_2"}])");
+        Launch();
+        // The built-in content is this one, which has no sports pack to lay over it.
+        EXPECT_THAT(std::exchange(phone->recorded.errors, {}), ElementsAre(HasText("sports pack")));
+    }
+
+    static std::vector<int> Ids(std::span<PackLocation> locations)
+    {
+        std::vector<int> ids;
+        std::ranges::transform(locations, std::back_inserter(ids), &PackLocation::ID);
+        return ids;
+    }
+};
+
+TEST_F(Packs, KeepTheGraphsOrderAndCountForTheAllLocationsPack)
+{
+    const std::vector<Pack*>& packs = Game().packs();
+    ASSERT_THAT(packs, SizeIs(3));
+    Pack& a = *packs[0];
+    Pack& b = *packs[1];
+    Pack& all = *packs[2];
+    EXPECT_EQ(Ids(a.locations()), (std::vector{12, 11}));
+    EXPECT_EQ(Ids(b.locations()), std::vector{21});
+    EXPECT_TRUE(all.IsAllLocationsPack());
+    EXPECT_EQ(all.CountOfLocations(), 4);
+
+    EXPECT_TRUE(a.isChecked);
+    EXPECT_FALSE(b.isChecked);
+    EXPECT_EQ(all.GetSelectedPackLocationsNumber(), 0);
+    all.locations()[0].SetChecked(true);
+    EXPECT_TRUE(all.isChecked);
+    EXPECT_EQ(all.GetSelectedPackLocationsNumber(), 2);
+
+    a.locations()[0].SetChecked(false);
+    EXPECT_TRUE(a.isChecked);
+    a.locations()[1].SetChecked(false);
+    EXPECT_FALSE(a.isChecked);
+    b.SetChecked(true);
+    EXPECT_TRUE(b.locations()[0].isChecked);
+    EXPECT_EQ(all.GetSelectedPackLocationsNumber(), 1);
+    all.isChecked = false;
+    EXPECT_EQ(all.GetSelectedPackLocationsNumber(), 1);
+    all.locations()[0].isChecked = false;
+    EXPECT_EQ(all.GetSelectedPackLocationsNumber(), 0);
+
+    const std::vector<Question>* questions = &Game().RandomQuestions();
+    EXPECT_EQ(&Game().RandomQuestions(), questions);
 }
 
 } // namespace
