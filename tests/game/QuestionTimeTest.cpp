@@ -109,6 +109,17 @@ TEST_F(QuestionTime, TheBarMirrorsAnotherPhoneAndIsEmptyWithNoTotalTime)
     EXPECT_EQ(Time(), "3:00");
     bar->UpdateWithData(0, 0, "0:00");
     EXPECT_EQ(bar->Progress(), 0);
+
+    // A countdown of no time ends at once rather than running on behind a fill that is no number.
+    int finished = 0;
+    bar->Reset();
+    bar->Run(
+        0, [&] { ++finished; }, [](const QString&) {});
+    Step();
+    EXPECT_EQ(bar->Progress(), 0);
+    Step();
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(bar->isRunning);
 }
 
 TEST_F(QuestionTime, EveryClipPlaysByItsNameAndTheVoiceLinesFollowTheLanguage)

@@ -23,6 +23,10 @@ inline constexpr auto PreferedLanguage = "PreferedLanguage";
 inline constexpr auto SoundVolume = "SoundVolume";
 inline constexpr auto Version = "Version";
 inline constexpr auto LastSavedMode = "LastSavedMode";
+// Reserved names that nothing reads or writes.
+inline constexpr auto UserDidAReview = "UserDidAReview";
+inline constexpr auto PreviousNews = "PreviousNews";
+inline constexpr auto GameSettings = "GameSettings";
 
 } // namespace Settings
 
