@@ -26,7 +26,7 @@ inline constexpr auto LastSavedMode = "LastSavedMode";
 // Reserved names that nothing reads or writes.
 inline constexpr auto UserDidAReview = "UserDidAReview";
 inline constexpr auto PreviousNews = "PreviousNews";
-inline constexpr auto GameSettings = "GameSettings";
+inline constexpr auto GameSettingsKey = "GameSettings";
 
 } // namespace Settings
 
