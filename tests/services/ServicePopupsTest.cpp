@@ -1,8 +1,6 @@
 #include "engine/storage/Files.h"
 #include "services/EngagementTest.h"
 #include "services/engagement/SupportContent.h"
-#include "services/engagement/rating/BaseRateViewController.h"
-#include "services/engagement/rating/RateViewController.h"
 
 namespace {
 
@@ -18,7 +16,9 @@ protected:
         options.windowSize = {320, 568};
         for (const char* section : {"events", "news", "ratePopup", "guestAccount"})
             SwitchOn(section);
-        SetRemoteConfig({{"rate_popup_cat_enable_annoying_cat", true}});
+        SetRemoteConfig({{"rate_popup_cat_enabled", true},
+                         {"rate_popup_cat_attempts", 1},
+                         {"rate_popup_cat_enable_annoying_cat", true}});
         Files::Write(data.filePath("Saves/username"), Guest);
 
         const Json app =
@@ -67,13 +67,18 @@ TEST_P(ServicePopupsTest, EveryTextFits)
         Press(popup + "/Dismiss");
     }
 
-    Find<BaseRateViewController>()->Show();
-    ExpectNothingClipped();
-    Press("rate/OnLater");
-    Find<RateViewController>()->Show();
+    // The mascot's popup asks after the first round, the other one after the second.
+    EXPECT_THAT(FinishRound(), ElementsAre("home", "mascotRate"));
     ExpectNothingClipped();
     Press("mascotRate/OnNegativeFeedback");
     ExpectNothingClipped();
+    EXPECT_THAT(FinishRound(), ElementsAre("home", "rate"));
+    ExpectNothingClipped();
+    Press("rate/OnLater");
+    Press("home/OnCatPress");
+    phone->Await("mascotRate");
+    ExpectNothingClipped();
+    Press("mascotRate/OnNegativeFeedback");
 
     GoToLocations();
     phone->Node("selectLocations/picker")->property("promotionLayer").value<QQuickItem*>()->setVisible(true);
