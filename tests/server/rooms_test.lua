@@ -89,6 +89,9 @@ function tests.other_matches_do_not_take_over_a_pin()
     create_match(nil)
     hooks.MatchCreate({}, {error = {code = 3}}, {match_create = {name = "K7M2QX"}})
     assert(look_up("K7M2QX") == id)
+    -- Nothing would ever look the small letters up, so no row would ever remove them.
+    storage["room_pins/K7M2QX"] = nil
+    assert(next(storage) == nil)
 end
 
 function tests.a_malformed_request_finds_nothing()
