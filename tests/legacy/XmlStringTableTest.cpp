@@ -1,5 +1,6 @@
 #include "legacy/screens/language/XmlStringTable.h"
 
+#include "engine/nodes/Button.h"
 #include "engine/nodes/ImageNode.h"
 #include "engine/nodes/TextNode.h"
 #include "engine/storage/Preferences.h"
@@ -71,9 +72,11 @@ TEST_F(XmlStringTableTest, ASwitchIsSavedAndReachesOnlyObjectsThatStartAfterIt)
     EXPECT_THAT(recorded->log, testing::IsSupersetOf({"Language: English. ", "Language: Russian. "}));
 
     Load(R"(TextNode { objectName: "late"; LocalizedObject { identifier: "a" } }
-            ImageNode { source: "emblem"; LocalizedObject {} })");
+            TextButton { LocalizedObject { identifier: "a" } }
+            ImageNode { objectName: "emblem"; source: "emblem"; LocalizedObject {} })");
     Step();
     EXPECT_EQ(Find<TextNode>("early")->Text(), "One");
     EXPECT_EQ(Find<TextNode>("late")->Text(), "Один");
-    EXPECT_THAT(Find<ImageNode>()->GetSprite()->file, HasText("/RU/emblem"));
+    EXPECT_EQ(Find<Button>()->property("label").value<TextNode*>()->Text(), "Один");
+    EXPECT_THAT(Find<ImageNode>("emblem")->GetSprite()->file, HasText("/RU/emblem"));
 }
