@@ -21,7 +21,7 @@ LanguageButton& ActiveLanguageButton()
 
 void ClickHandler::Start()
 {
-    auto* button = Attached<Button>();
+    button = Attached<Button>();
     if (!button)
         throw std::runtime_error(std::string("Place the ") + metaObject()->className() + " in a Button.");
     connect(button, &Button::clicked, this, &ClickHandler::OnClick);

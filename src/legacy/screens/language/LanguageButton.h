@@ -5,6 +5,8 @@
 #include "engine/scene/SceneComponent.h"
 #include "ui/localization/LocalizationManager.h"
 
+class Button;
+
 // Makes OnClick the handler of its button on its first frame.
 class ClickHandler : public SceneComponent {
     Q_OBJECT
@@ -15,6 +17,9 @@ public:
 
 protected:
     void Start() override;
+
+    // The Button that it is placed in, taken on its first frame.
+    Button* button = nullptr;
 };
 
 // It also keeps the game database's locale in line with the toolkit's.
