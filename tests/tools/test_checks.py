@@ -3,6 +3,8 @@ from fixture import BANK, AssetTest, catalog
 CATALOG = "assets/content/catalog.json"
 SPANISH = "assets/texts/es/game.json"
 MEXICAN = "assets/texts/es-MX/game.json"
+SPORTS = {"id": 55, "product_id": "pack_sports"}
+TWELVE = [{"id": 501 + number, "name": f"court{number}"} for number in range(12)]
 
 # The mistake, the file that makes it, that file's content, and what the error must say.
 MISTAKES = [
@@ -23,6 +25,12 @@ MISTAKES = [
     ("silent clip", MEXICAN, {"location.bank.name": "…"}, 'MX: "location.bank.name" has nothing'),
     ("id used twice", CATALOG, catalog(BANK, BANK | {"name": "zoo"}), '"101" identifies more'),
     ("missing id", CATALOG, catalog({"name": "bank"}), 'catalog.json: an entry lacks "id"'),
+    ("short sports pack", CATALOG, catalog(BANK, local_id="pack_sports", product=SPORTS),
+     'catalog.json: the pack "pack_sports" must have exactly 12 locations, not 1'),
+    ("sports pack sold as another", CATALOG, catalog(*TWELVE, local_id="pack_sports"),
+     'the pack "pack_sports" needs the product id "pack_sports"'),
+    ("unexpected places renumbered", CATALOG, catalog(BANK, local_id="pack_ai"),
+     'catalog.json: the pack "pack_ai" needs "id": 17'),
     ("path used twice", "assets/sounds/back.wav", "", '"sounds/back.wav" is also the path'),
     ("unknown asset", "overrides.json", {"Server": {}}, 'overrides.json: "Server" is not one'),
     ("unknown field", "overrides.json", {"NakamaSettings": {"Host": ""}}, '.Host" is not one'),

@@ -1,5 +1,6 @@
 """Expands the catalog, which names each pack and location once, into the records the game reads."""
 
+import json
 from collections import Counter
 from collections.abc import Iterator
 from dataclasses import dataclass, field
@@ -10,6 +11,12 @@ from .files import read_object
 from .problems import BuildError
 
 ROLES_PER_LOCATION = 5
+
+# The game lays these packs of its own over content that it downloads, and only in this form.
+_SPORTS_LOCATIONS = 12
+_UNEXPECTED_PLACES = {
+    "id": 17, "name_key": "category.17.name",
+    "product": {"id": 64, "product_id": "pack_ai", "localized_description": "16910"}}
 
 Record = dict[str, Any]
 
@@ -51,6 +58,8 @@ def load(file: Path) -> Records:
     _require_unique(file, "pack", records.category, "id", "local_id")
     _require_unique(file, "location", records.item, "id", "local_id")
     _require_unique(file, "product", records.product, "id", "product_id")
+    for pack in catalog["packs"]:
+        _require_layable(file, pack)
     return records
 
 
@@ -82,6 +91,20 @@ def _add_location(records: Records, pack: Record, location: Record, order: int) 
         records.role.append(_record(
             location["id"] * 10 + number, f"{name}_role{number}", f"location.{name}.role{number}",
             item=location["id"]))
+
+
+def _require_layable(file: Path, pack: Record) -> None:
+    """Fails for a sports or unexpected-places pack that the game would not lay over downloads."""
+    if pack["local_id"] == "pack_sports":
+        if pack["product"].get("product_id") != "pack_sports":
+            raise BuildError(f'{file}: the pack "pack_sports" needs the product id "pack_sports"')
+        if len(pack["locations"]) != _SPORTS_LOCATIONS:
+            raise BuildError(f'{file}: the pack "pack_sports" must have exactly '
+                             f'{_SPORTS_LOCATIONS} locations, not {len(pack["locations"])}')
+    elif pack["local_id"] == "pack_ai":
+        for member, value in _UNEXPECTED_PLACES.items():
+            if pack.get(member) != value:
+                raise BuildError(f'{file}: the pack "pack_ai" needs "{member}": {json.dumps(value)}')
 
 
 def _record(number: int, local_id: str, name_key: str, **members: Any) -> Record:
