@@ -20,6 +20,7 @@ MISTAKES = [
     ("unlisted locale", "assets/texts/it/game.json", {}, '"it" is not listed'),
     ("record without text", CATALOG, catalog(BANK, name_key="x"), 'json: "x" has no English text'),
     ("scene without text", "src/a/B.qml", 'key: "a.b"', 'B.qml: "a.b" has no English text'),
+    ("scene without clip", "src/a/B.qml", '["sounds/boing"]', 'B.qml: "sounds/boing" names no clip'),
     ("missing picture", "assets/pictures/images/locations/city/bank.svg", None,
      'catalog.json: "images/locations/city/bank" is not drawn'),
     ("silent clip", MEXICAN, {"location.bank.name": "…"}, 'MX: "location.bank.name" has nothing'),

@@ -1,5 +1,6 @@
 """The whole asset build, in order: read, check, make the audio, write."""
 
+from collections.abc import Iterator
 from dataclasses import dataclass
 from pathlib import Path
 from typing import Any
@@ -7,6 +8,7 @@ from typing import Any
 from . import catalog, database, files, resources, scenes, settings, texts, voices
 from .problems import BuildError, Problem
 from .sound import effects
+from .sound.clips import CLIPS
 
 # Spoken before the locations are read out. The clip and its text have the same name.
 ANNOUNCEMENT = "possible_locations"
@@ -41,6 +43,8 @@ def build(options: Options) -> list[Problem]:
         used_keys += scenes.text_keys(options.scenes)
     _require_texts(used_keys, tables, problems)
     _require_pictures(catalog_file, records.pictures(), ready_made, problems)
+    if options.scenes:
+        _require_clips(scenes.clip_paths(options.scenes), ready_made, problems)
     _stop_unless_lenient(options, problems)
 
     cache = options.cache or options.out / "cache"
@@ -74,6 +78,14 @@ def _require_pictures(
     drawn = {path.rpartition(".")[0] for path in ready_made}
     problems += (Problem(file, picture, f"is not drawn: add pictures/{picture}.svg")
                  for picture in pictures if picture not in drawn)
+
+
+def _require_clips(
+        used: Iterator[tuple[Path, str]], ready_made: dict[str, Path],
+        problems: list[Problem]) -> None:
+    made = {f"sounds/{name}" for name in CLIPS} | {path.rpartition(".")[0] for path in ready_made}
+    problems += (Problem(file, path, "names no clip: score it in tools/assets/sound/clips.py")
+                 for file, path in used if path not in made)
 
 
 def _stop_unless_lenient(options: Options, problems: list[Problem]) -> None:
