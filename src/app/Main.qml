@@ -10,6 +10,7 @@ Item {
     LayoutMirroring.childrenInherit: true
 
     Binding { target: Theme; property: "rightToLeft"; value: localization.rightToLeft }
+    Binding { target: Theme; property: "windowWidth"; value: scene.Window.width }
     Binding { target: Theme; property: "windowHeight"; value: scene.Window.height }
 
     Rectangle { anchors.fill: parent; color: Theme.night }

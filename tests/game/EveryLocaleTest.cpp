@@ -107,6 +107,15 @@ TEST_P(EveryLocale, PlaysARoundWithEveryTextTranslatedAndInItsBox)
     Inspect("review");
 }
 
+// As narrow, but with the larger type of a taller screen.
+TEST_P(EveryLocale, SetsUpARoundOnANarrowTallPhone)
+{
+    options.windowSize = {320, 740};
+    options.culture = GetParam().Code;
+    Launch();
+    InspectSetUp();
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryLocale, testing::ValuesIn(LocaleTable::Rows()),
                          [](const auto& info) { return QString(info.param.Code).replace('-', '_').toStdString(); });
 

@@ -5,8 +5,11 @@ import QtQuick
 QtObject {
     // Set by the main scene.
     property bool rightToLeft: false
+    property real windowWidth: 390
     property real windowHeight: 844
     readonly property bool compact: windowHeight < 700
+    // A phone of the smallest width leaves a row of controls little room for its name.
+    readonly property bool narrow: windowWidth < 360
 
     // Surfaces, from the back to the front, and the texts on them.
     readonly property color night: "#0B1026"
@@ -43,7 +46,7 @@ QtObject {
     readonly property int giant: compact ? 52 : 68
 
     readonly property int gap: compact ? 8 : 12
-    readonly property int margin: compact ? 14 : 20
+    readonly property int margin: compact || narrow ? 14 : 20
     readonly property int radius: 18
     readonly property int touch: 44
     readonly property int buttonHeight: compact ? 50 : 58

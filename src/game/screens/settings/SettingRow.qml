@@ -10,7 +10,7 @@ RowLayout {
     property alias name: name
     property alias below: column.data
 
-    spacing: Theme.compact ? 6 : 10
+    spacing: Theme.compact || Theme.narrow ? 6 : 10
 
     Icon { id: icon; color: Theme.gold }
 

@@ -17,7 +17,7 @@ SettingRow {
         bold: true
         lines: 1
         Layout.fillWidth: false
-        Layout.preferredWidth: Theme.compact ? 44 : 60
+        Layout.preferredWidth: Theme.compact || Theme.narrow ? 44 : 60
     }
     IconButton { id: plus; icon: "plus"; key: "common.more"; Accessible.description: row.name.text }
 }
