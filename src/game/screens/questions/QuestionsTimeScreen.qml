@@ -42,6 +42,8 @@ QuestionsTimeViewController {
                 color: Theme.paper
                 radius: Theme.radius
                 opacity: questionText.visible ? 1 : 0
+                // Without questions the box is gone, and so is its button.
+                enabled: opacity > 0
                 implicitHeight: Theme.compact ? 92 : 124
                 Layout.fillWidth: true
 
