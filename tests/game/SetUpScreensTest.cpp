@@ -2,6 +2,7 @@
 #include "engine/nodes/ImageNode.h"
 #include "game/round/MainController.h"
 #include "support/GameTest.h"
+#include "ui/widgets/State2Button.h"
 
 namespace {
 
@@ -27,6 +28,21 @@ TEST_F(Home, SettingsLanguageAndSoundSurviveARestart)
     EXPECT_EQ(phone->Text("settings/playerCountLabel"), "5");
     EXPECT_EQ(phone->Text("settings/timeLabel"), "6 Min.");
     EXPECT_EQ(phone->Text("settings/locationLabel"), "6");
+}
+
+TEST_F(Home, TheSoundSwitchTurnsAnyVolumeOffAndThenFullOn)
+{
+    Launch();
+    Game().SetFloatSetting("SoundVolume", 0.5);
+    Launch();
+    const auto* sound = qobject_cast<State2Button*>(phone->Node("home/soundButton"));
+    const std::pair<bool, float> states[] = {{true, 0.5f}, {false, 0}, {true, 1}};
+    for (const auto& [on, volume] : states) {
+        EXPECT_EQ(sound->isEnabled(), on);
+        EXPECT_EQ(SoundManager::Instance()->GlobalVolume(), volume);
+        EXPECT_EQ(Game().GetFloatSetting("SoundVolume", -1), volume);
+        Press("home/OnSound");
+    }
 }
 
 TEST_F(Home, WithoutOnlinePlayThereIsNoModeScreen)
