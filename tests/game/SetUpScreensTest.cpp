@@ -45,6 +45,15 @@ TEST_F(Home, TheSoundSwitchTurnsAnyVolumeOffAndThenFullOn)
     }
 }
 
+TEST_F(Home, RateOpensTheGamesStorePageAndStays)
+{
+    Launch();
+    Press("home/OnRate");
+    EXPECT_THAT(phone->recorded.urls, ElementsAre("market://details?id=org.coverstory.game"));
+    EXPECT_THAT(phone->events, Contains("rate"));
+    EXPECT_THAT(phone->Screens(), ElementsAre("home"));
+}
+
 TEST_F(Home, WithoutOnlinePlayThereIsNoModeScreen)
 {
     assets.PatchConfig({{"multiplayer", {{"enabled", false}}}});
