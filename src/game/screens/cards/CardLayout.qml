@@ -24,17 +24,20 @@ SecretCard {
 
             readonly property int padding: Theme.gap + 2
             readonly property real pictureAspect: 0.75
-            readonly property int pictureHeight: Math.round((width - 2 * padding) * pictureAspect)
             readonly property int textHeight: Theme.compact ? 206 : 270
             // What the heading and the button leave of the window.
             readonly property int room: Theme.windowHeight - Theme.touch - Theme.buttonHeight - 2 * Theme.margin - 4 * Theme.gap
+            // In a low window the picture gives way, so that the secret stays as large as ever and the button on screen.
+            readonly property int pictureRoom: room - textHeight
+            readonly property bool hasPicture: pictureRoom >= 64
+            readonly property int pictureHeight: hasPicture ? Math.min(Math.round((width - 2 * padding) * pictureAspect), pictureRoom) : 0
 
             color: Theme.paper
             radius: Theme.radius + 6
             implicitHeight: pictureHeight + textHeight
             Layout.fillWidth: true
-            // In a wide, low window a card of full width would push the button off the screen.
-            Layout.maximumWidth: Math.floor((room - textHeight) / pictureAspect) + 2 * padding
+            // A picture no higher than the room, and a card no wider than its picture would make it.
+            Layout.maximumWidth: hasPicture ? Math.floor(pictureRoom / pictureAspect) + 2 * padding : 440
             Layout.alignment: Qt.AlignHCenter
 
             ColumnLayout {
@@ -45,6 +48,7 @@ SecretCard {
 
                 ImageNode {
                     id: place
+                    visible: paper.hasPicture
                     radius: Theme.radius - 4
                     Layout.fillWidth: true
                     Layout.preferredHeight: paper.pictureHeight
@@ -81,6 +85,7 @@ SecretCard {
 
                 FadeInOutCanvasGroup {
                     id: spyPicture
+                    visible: paper.hasPicture
                     Layout.fillWidth: true
                     Layout.preferredHeight: paper.pictureHeight
 

@@ -31,6 +31,11 @@ Page {
         }
 
         Card {
+            id: face
+
+            // A low window keeps the words and lets the pictures go.
+            readonly property bool isLow: height < 260
+
             anchors.fill: parent
             anchors.margins: 10
             padding: Theme.margin
@@ -39,10 +44,10 @@ Page {
             border.color: Theme.gold
             border.width: 2
 
-            Illustration { source: "emblem"; Layout.margins: Theme.gap }
+            Illustration { source: "emblem"; visible: !face.isLow; Layout.margins: Theme.gap }
             Label { id: word; key: "UIText.code_player.localizedText"; size: Theme.hero; display: true; lines: 1 }
             Label { id: number; size: Theme.giant + 16; bold: true; lines: 1; color: Theme.gold; Layout.topMargin: -Theme.gap }
-            Icon { name: "fingerprint"; size: Theme.compact ? 32 : 44; color: Theme.teal; Layout.alignment: Qt.AlignHCenter }
+            Icon { name: "fingerprint"; visible: !face.isLow; size: Theme.compact ? 32 : 44; color: Theme.teal; Layout.alignment: Qt.AlignHCenter }
             Label { id: invitation; key: "seat.reveal"; bold: true; color: Theme.teal; Layout.topMargin: 6 }
         }
     }
