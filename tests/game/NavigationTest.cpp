@@ -5,10 +5,12 @@ namespace {
 
 // One tap: the button, the screen it leads to, and what its handler and the next screen's showing played and logged.
 struct Move {
-    const char* button;
-    const char* screen;
+    QString button;
+    QString screen;
     QStringList sounds;
     QStringList events;
+    // A long press of so many seconds, in place of a tap.
+    double hold = 0;
 };
 
 class Navigation : public GameTest {
@@ -16,11 +18,14 @@ protected:
     void Walk(const std::vector<Move>& moves)
     {
         for (const Move& move : moves) {
-            SCOPED_TRACE(move.button);
+            SCOPED_TRACE(move.button.toStdString());
             phone->Await(move.button);
             phone->recorded.sounds.clear();
             phone->events.clear();
-            phone->Tap(move.button);
+            if (move.hold > 0)
+                phone->Hold(move.button, move.hold);
+            else
+                phone->Tap(move.button);
             EXPECT_EQ(phone->recorded.sounds, move.sounds);
             EXPECT_EQ(phone->events, move.events);
             phone->Await(move.screen);
@@ -65,6 +70,40 @@ TEST_F(Navigation, EveryWayOutOfEveryScreenLeadsWhereItShould)
     });
     EXPECT_THAT(phone->recorded.urls, ElementsAre("market://details?id=org.coverstory.game"));
     EXPECT_FALSE(Game().isMultiplayer);
+}
+
+TEST_F(Navigation, EveryButtonThatKeepsItsScreenPlaysItsSoundAndLogsItsEvent)
+{
+    Launch();
+    Walk({
+        {"home/OnSound", "home", {"normal_button"}, {"sound"}},
+        {"home/OnSound", "home", {"normal_button"}, {"sound"}},
+        {"home/OnPlay", "mode", {"play_button"}, {"play"}},
+        {"mode/OnSinglePlayer", "settings", {"normal_button"}, {}},
+    });
+    for (const char* button :
+         {"OnAddPlayer", "OnDeletePlayer", "OnAddSpy", "OnDeleteSpy", "OnAddTime", "OnDecreaseTime", "OnGiveRoles",
+          "OnGiveRoles", "OnHint", "OnIncreasePlace", "OnDecreasePlace", "OnHint"})
+        Walk({{QString("settings/") + button, "settings", {"plusminus_button"}, {"settings"}}});
+
+    Walk({
+        {"settings/OnNext", "selectLocations", {"normal_button"}, {}},
+        {"selectLocations/packItems/1/button", "selectLocations", {"location_select"}, {"on_pack"}},
+        {"selectLocations/packItems/2/longPress",
+         "selectLocations/OnSelectAllLocations",
+         {"go_inside_pack"},
+         {"on_longpress_pack"},
+         1.2},
+    });
+    Advance(0.5);
+    Walk({
+        {"selectLocations/packLocationItems/0/button", "selectLocations", {"location_select"}, {"on_pack_location"}},
+        {"selectLocations/OnSelectAllLocations",
+         "selectLocations/OnExitPack",
+         {"normal_button"},
+         {"select_all_locations"}},
+        {"selectLocations/OnExitPack", "selectLocations/packItems/0", {"normal_button", "back"}, {}},
+    });
 }
 
 } // namespace
