@@ -20,16 +20,16 @@ QString ErrorText(const Json& error)
     return "The game server answered: " + error.value("message", QString());
 }
 
-// Nonsense from the server is no fault of the game's, so it must not be reported as a crash.
+// Nonsense from the server is no fault of the game's: a warning, never an error or a crash.
 void IgnoringUnreadable(const std::function<void()>& read)
 {
     constexpr auto Complaint = "A message from the game server is unreadable.";
     try {
         read();
     } catch (const JsonError&) {
-        Log::Error(Complaint);
+        Log::Warning(Complaint);
     } catch (const Json::exception&) {
-        Log::Error(Complaint);
+        Log::Warning(Complaint);
     }
 }
 
