@@ -36,8 +36,12 @@ TEST_F(ContentStore, AStringTableIsOneFlatObjectOfTexts)
     ResourceData resources;
     texts->Deserialize(R"({"a": "first", "none": null, "я": "\u00e9\n", "a": "last"})", resources, "table");
     EXPECT_EQ(*resources.GetData<StringTable>("table"), StringTable({{"a", "last"}, {"я", "é\n"}}));
+    texts->Deserialize(" {\"smile\":\"\\ud83d\\ude00\\/\"}\n", resources, "table");
+    EXPECT_EQ(*resources.GetData<StringTable>("table"), StringTable({{"smile", "😀/"}}));
 
-    for (const char* text : {"", "[]", R"("a")", R"({"a":1})", R"({"a":{}})", R"({"a":["b"]})", R"({"a":"b")", "{} {}"})
+    for (const char* text :
+         {"", "[]", R"("a")", R"({"a":1})", R"({"a":{}})", R"({"a":["b"]})", R"({"a":"b")", "{} {}", R"({"a":"b",})",
+          R"({"a":nul})", R"({"a":"\ud83d"})", R"({"a":"\x"})", "{\"a\":\"\xC3\"}", "{\"a\":\"\t\"}"})
         EXPECT_THROW(texts->Deserialize(text, resources, "table"), JsonError) << text;
 }
 
