@@ -156,8 +156,12 @@ void Apply(const PackRecords& active, QHash<QString, StringTable>& tables)
     auto items = LoadRecords<ItemData>(Name::Item);
     auto roles = LoadRecords<RoleData>(Name::Role);
     auto products = LoadRecords<Product>(Name::Product);
-    const PackRecords builtIn{categories, items, roles, products};
+    Apply(active, tables, {categories, items, roles, products});
+}
 
+void Apply(const PackRecords& active, QHash<QString, StringTable>& tables, const PackRecords& builtIn)
+{
+    using Name = DataManager::ResourceName;
     QSet<QString> keys;
     if (MergeSportsPack(active, builtIn))
         keys = FindSportsPack(builtIn)->TextKeys();

@@ -14,6 +14,8 @@ inline constexpr auto UnexpectedPlacesTitleKey = "category.17.name";
 
 // Changes the lists and the tables in place.
 void Apply(const PackRecords& active, QHash<QString, StringTable>& tables);
+// The same, with the built-in records given.
+void Apply(const PackRecords& active, QHash<QString, StringTable>& tables, const PackRecords& builtIn);
 
 // True when it replaced the active sports pack.
 bool MergeSportsPack(const PackRecords& active, const PackRecords& builtIn);

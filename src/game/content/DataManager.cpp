@@ -67,11 +67,19 @@ void DataManager::OnFinishPreparingContent()
                               ListOf<RoleData>(resources, Name::Role), ListOf<Product>(resources, Name::Product)};
     QHash<QString, StringTable> tables = ToolsDataManager::Instance()->GetLocalizations();
 
-    // Reading a built-in table again only to copy its texts onto itself would slow every start.
+    // Reading a built-in file again only to copy its texts or records onto themselves would slow every start.
+    const auto isBuiltIn = [](const QString& name) { return ToolsDataManager::Instance()->IsBuiltIn(name); };
     QHash<QString, StringTable> downloaded = tables;
-    downloaded.removeIf(
-        [](const auto& table) { return ToolsDataManager::Instance()->IsBuiltIn(Name::Localizations + table.key()); });
-    BundledPackContent::Apply(records, downloaded);
+    downloaded.removeIf([&](const auto& table) { return isBuiltIn(Name::Localizations + table.key()); });
+    if (std::ranges::all_of(std::array{Name::Category, Name::Item, Name::Role, Name::Product}, isBuiltIn)) {
+        auto categories = records.categories;
+        auto items = records.items;
+        auto roles = records.roles;
+        auto products = records.products;
+        BundledPackContent::Apply(records, downloaded, {categories, items, roles, products});
+    } else {
+        BundledPackContent::Apply(records, downloaded);
+    }
     tables.insert(downloaded);
 
     LocalizationManager* localization = LocalizationManager::Instance();
