@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Json.h"
+#include "engine/storage/Resources.h"
 #include "foundation/content/InvalidDataError.h"
 #include "foundation/content/ResourceData.h"
 #include "foundation/content/StringTable.h"
@@ -42,3 +43,17 @@ class LocalizationDeserializer : public IResourceDeserializer {
 public:
     void Deserialize(const QByteArray& json, ResourceData& resourceData, const QString& name) const override;
 };
+
+// What the deserializer makes of the built-in content file of that name. None when the app carries no such file or
+// nothing is made of it; raises as the deserializer does.
+template <class T>
+std::optional<T> DeserializeBuiltIn(const QString& name, const IResourceDeserializer& deserializer)
+{
+    const std::optional<QByteArray> text = Resources::Instance()->LoadUtf8("content/" + name);
+    if (!text)
+        return std::nullopt;
+    ResourceData made;
+    deserializer.Deserialize(*text, made, name);
+    T* content = made.GetData<T>(name);
+    return content ? std::optional(std::move(*content)) : std::nullopt;
+}

@@ -1,7 +1,6 @@
 #include "game/content/BundledPackContent.h"
 
 #include "engine/Log.h"
-#include "engine/storage/Resources.h"
 #include "foundation/content/Deserializers.h"
 #include "game/content/DataManager.h"
 
@@ -20,15 +19,12 @@ constexpr auto UnexpectedPlacesDescription = "16910";
 template <class T>
 T Load(const QString& name, const IResourceDeserializer& deserializer)
 {
-    ResourceData loaded;
     try {
-        if (const std::optional<QByteArray> text = Resources::Instance()->LoadUtf8("content/" + name))
-            deserializer.Deserialize(*text, loaded, name);
+        return DeserializeBuiltIn<T>(name, deserializer).value_or(T());
     } catch (const std::exception&) {
         Log::Error("Invalid bundled content: " + name);
+        return T();
     }
-    T* content = loaded.GetData<T>(name);
-    return content ? std::move(*content) : T();
 }
 
 template <class Record>

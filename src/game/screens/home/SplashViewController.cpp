@@ -1,6 +1,5 @@
 #include "game/screens/home/SplashViewController.h"
 
-#include "engine/storage/Resources.h"
 #include "foundation/content/Deserializers.h"
 #include "game/content/DataManager.h"
 #include "ui/localization/LocalizationManager.h"
@@ -11,15 +10,13 @@ constexpr auto FailureKey = "splash.failure";
 
 std::optional<QString> BuiltInText(const QString& locale)
 {
-    const QString name = DataManager::ResourceName::Localizations + locale;
-    ResourceData tables;
+    std::optional<StringTable> table;
     try {
-        if (const std::optional<QByteArray> table = Resources::Instance()->LoadUtf8("content/" + name))
-            LocalizationDeserializer().Deserialize(*table, tables, name);
+        table = DeserializeBuiltIn<StringTable>(DataManager::ResourceName::Localizations + locale,
+                                                LocalizationDeserializer());
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    const StringTable* table = tables.GetData<StringTable>(name);
     return table && table->contains(FailureKey) ? std::optional(table->value(FailureKey)) : std::nullopt;
 }
 
