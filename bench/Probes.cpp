@@ -230,7 +230,7 @@ void ProbeRoom(const EngineOptions& options, const QString& pin)
     phone.Await("questionsTime");
     FrameLoop::Instance()->RunInRealTime();
 
-    const TextNode* timerLabel = UIManager::Instance()->questionsTime->findChild<CountdownPanel*>()->timerLabel;
+    const TextNode* timerLabel = UIManager::Of(&UIManager::questionsTime)->findChild<CountdownPanel*>()->timerLabel;
     std::vector<double> moments;
     bool changed = false;
     const auto note = [&] {

@@ -1,9 +1,12 @@
 import QtQuick
 import CoverStory
 
-// The main scene: the one place where everything is wired together. Its objects wake in the order they stand here.
+// The main scene: the one place where everything is wired together. Its objects wake in the order they stand here;
+// those in a `Later` part when it is built, one part a frame after the first.
 Item {
     id: scene
+
+    component Later: DeferredPart { anchors.fill: parent }
 
     anchors.fill: parent
     LayoutMirroring.enabled: localization.rightToLeft
@@ -58,18 +61,6 @@ Item {
         background: backdrop
         splash: splash
         home: home
-        mode: mode
-        rules: rules
-        settings: settings
-        selectLocations: selectLocations
-        availableLocations: availableLocations
-        role: role
-        location: location
-        questionsTime: questionsTime
-        win: win
-        multiplayerRules: onlineRules
-        multiplayerCreateOrJoinLobby: createOrJoin
-        multiplayerLobby: lobby
 
         Backdrop { id: backdrop; anchors.fill: parent }
 
@@ -82,20 +73,30 @@ Item {
             extras: EntryPoints { id: entries; events: events; news: news; ourApps: ourApps }
             footer: GuestName { }
         }
-        ModeScreen { id: mode; objectName: "mode" }
-        RulesScreen { id: rules; objectName: "rules" }
-        SettingsScreen { id: settings; objectName: "settings" }
-        SelectLocationsScreen { id: selectLocations; objectName: "selectLocations" }
-        AvailableLocationsScreen { id: availableLocations; objectName: "availableLocations" }
-        RoleScreen { id: role; objectName: "role" }
-        LocationScreen { id: location; objectName: "location" }
-        QuestionsTimeScreen { id: questionsTime; objectName: "questionsTime" }
-        WinScreen { id: win; objectName: "win" }
+        // The screens that the home screen does not need. UIManager takes them by their object names.
+        Later { ModeScreen { objectName: "mode" } }
+        Later { RulesScreen { objectName: "rules" } }
+        Later { SettingsScreen { objectName: "settings" } }
+        Later { SelectLocationsScreen { objectName: "selectLocations" } }
+        Later { AvailableLocationsScreen { objectName: "availableLocations" } }
+        Later { RoleScreen { objectName: "role" } }
+        Later { LocationScreen { objectName: "location" } }
+        Later { QuestionsTimeScreen { objectName: "questionsTime" } }
+        Later { WinScreen { objectName: "win" } }
+        Later { OnlineRulesScreen { objectName: "multiplayerRules" } }
+        Later { CreateOrJoinScreen { objectName: "multiplayerCreateOrJoinLobby" } }
+        Later {
+            Item {
+                anchors.fill: parent
 
-        OnlineRulesScreen { id: onlineRules; objectName: "multiplayerRules" }
-        CreateOrJoinScreen { id: createOrJoin; objectName: "multiplayerCreateOrJoinLobby" }
-        LobbyScreen { id: lobby; objectName: "multiplayerLobby"; roomFull: overlays.roomFull; setUpRefused: overlays.setUpRefused }
-        ConnectionOverlays { id: overlays }
+                LobbyScreen {
+                    objectName: "multiplayerLobby"
+                    roomFull: overlays.roomFull
+                    setUpRefused: overlays.setUpRefused
+                }
+                ConnectionOverlays { id: overlays }
+            }
+        }
 
         LanguageScreen { id: language; objectName: "language"; current: home.languageName }
     }

@@ -1,5 +1,7 @@
 #include "engine/events/EventBus.h"
+#include "engine/scene/Stage.h"
 #include "engine/storage/Preferences.h"
+#include "game/screens/UIManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -59,6 +61,34 @@ TEST_F(StartUp, TakesItsStepsInOrderWithinTheFirstFrame)
                     "bus UpdateActiveControllerUIEvent", "MainController.GameMode.Default",
                     // Then the guest account.
                     "AccountManager Initialize"));
+}
+
+TEST_F(StartUp, TheOtherScreensFollowTheFirstFrameAndOneNeededSoonerComesAtOnce)
+{
+    phone.emplace(options);
+    Preferences::Instance()->SetString("PlayerCount", "7");
+    const auto built = [](const char* screen) {
+        return Stage::Instance()->Window().contentItem()->findChild<ViewController*>(screen) != nullptr;
+    };
+    Step();
+    EXPECT_THAT(phone->Screens(), ElementsAre("home"));
+    EXPECT_FALSE(built("mode"));
+    EXPECT_FALSE(built("settings"));
+
+    // As soon as a tap could ask for it: it shows what was saved, and stays.
+    UIManager::Move(&UIManager::home, &UIManager::settings);
+    phone->Await("settings/OnNext");
+    Advance(1);
+    EXPECT_THAT(phone->Screens(), ElementsAre("settings"));
+    EXPECT_EQ(phone->Text("settings/playerCountLabel"), "7");
+
+    // The rest had their turns meanwhile.
+    for (const char* screen : {"mode", "win", "multiplayerLobby"})
+        EXPECT_TRUE(built(screen)) << screen;
+    phone->Press("settings/OnBack");
+    phone->Press("mode/OnSinglePlayer");
+    phone->Await("settings/OnNext");
+    EXPECT_THAT(phone->Screens(), ElementsAre("settings"));
 }
 
 } // namespace

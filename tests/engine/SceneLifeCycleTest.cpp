@@ -1,8 +1,11 @@
 #include "engine/events/EventBus.h"
 #include "engine/nodes/Button.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/FeedbackPlayer.h"
 #include "engine/time/Clock.h"
 #include "support/SceneTest.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -58,6 +61,33 @@ TEST_F(SceneLifeCycle, WakesInSceneOrderThenStartsThenRunsPhysicsThenFrames)
     EXPECT_EQ(recorded->log.join(", "),
               "a wake, a enable, b wake, b enable, c wake, c enable, a start, b start, c start, "
               "a physics, b physics, c physics, a update, b update, c update");
+}
+
+TEST_F(SceneLifeCycle, DeferredPartsAreBuiltOneAFrameFromTheSecondOrAtOnceWhenNeededSooner)
+{
+    LoadProbes("Probe { objectName: 'a' }"
+               "DeferredPart { Probe { objectName: 'b' } }"
+               "DeferredPart { Probe { objectName: 'c' } }"
+               "DeferredPart { objectName: 'last'; Probe { objectName: 'd' } }");
+    const auto stepsOf = [this](const QString& probe) {
+        return recorded->log.filter(QRegularExpression("^" + probe + " (wake|enable|start)$")).join(", ");
+    };
+
+    Step();
+    EXPECT_EQ(stepsOf("a"), "a wake, a enable, a start");
+    EXPECT_EQ(stepsOf("[bcd]"), "");
+
+    // Needed before its turn, it is started at once, since its first frame may already have begun.
+    QQuickItem* last = Find<DeferredPart>("last")->Build();
+    EXPECT_EQ(stepsOf("d"), "d wake, d enable, d start");
+    EXPECT_EQ(Find<DeferredPart>("last")->Build(), last);
+
+    Step();
+    EXPECT_EQ(stepsOf("[bcd]"), "d wake, d enable, d start, b wake, b enable, b start");
+    Step();
+    Step();
+    EXPECT_EQ(stepsOf("[bcd]"), "d wake, d enable, d start, b wake, b enable, b start, c wake, c enable, c start");
+    EXPECT_EQ(last->parentItem(), Find<DeferredPart>("last"));
 }
 
 TEST_F(SceneLifeCycle, KeepsTheFirstSingletonAndDiscardsALaterOne)

@@ -47,6 +47,12 @@ QQuickItem* Stage::Load(QQmlComponent& scene)
     return Instantiate(&scene, _window.contentItem());
 }
 
+void Stage::Start(QQuickItem* object)
+{
+    for (SceneComponent* component : ComponentsOf(object))
+        component->StartOnce();
+}
+
 void Stage::Destroy(QQuickItem* object)
 {
     for (SceneComponent* component : ComponentsOf(object))

@@ -30,6 +30,9 @@ public:
         return static_cast<T*>(Create(*original, parent, T::staticMetaObject));
     }
 
+    // Starts the object's components now rather than on the next frame, for an object that is needed before then.
+    void Start(QQuickItem* object);
+
     // Takes the object out of the scene at once and frees it when the current handler has returned.
     void Destroy(QQuickItem* object);
 

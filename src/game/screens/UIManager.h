@@ -1,4 +1,5 @@
-// Holds one reference to each screen. There is no stack of screens: every move names where it leads.
+// Holds one reference to each screen. There is no stack of screens: every move names where it leads. The screens that
+// stand in a deferred part of the scene are taken by their object names when it is built.
 #pragma once
 
 #include "engine/Singleton.h"
@@ -10,29 +11,32 @@ class UIManager : public SceneComponent, public PersistentSingleton<UIManager> {
     QML_ELEMENT
     Q_PROPERTY(ViewController* splash MEMBER splash REQUIRED)
     Q_PROPERTY(ViewController* home MEMBER home REQUIRED)
-    Q_PROPERTY(ViewController* settings MEMBER settings REQUIRED)
-    Q_PROPERTY(ViewController* rules MEMBER rules REQUIRED)
-    Q_PROPERTY(ViewController* mode MEMBER mode REQUIRED)
-    Q_PROPERTY(ViewController* selectLocations MEMBER selectLocations REQUIRED)
-    Q_PROPERTY(ViewController* availableLocations MEMBER availableLocations REQUIRED)
-    Q_PROPERTY(ViewController* role MEMBER role REQUIRED)
-    Q_PROPERTY(ViewController* location MEMBER location REQUIRED)
-    Q_PROPERTY(ViewController* questionsTime MEMBER questionsTime REQUIRED)
-    Q_PROPERTY(ViewController* win MEMBER win REQUIRED)
-    Q_PROPERTY(ViewController* multiplayerRules MEMBER multiplayerRules REQUIRED)
-    Q_PROPERTY(ViewController* multiplayerCreateOrJoinLobby MEMBER multiplayerCreateOrJoinLobby REQUIRED)
-    Q_PROPERTY(ViewController* multiplayerLobby MEMBER multiplayerLobby REQUIRED)
+    Q_PROPERTY(ViewController* settings MEMBER settings)
+    Q_PROPERTY(ViewController* rules MEMBER rules)
+    Q_PROPERTY(ViewController* mode MEMBER mode)
+    Q_PROPERTY(ViewController* selectLocations MEMBER selectLocations)
+    Q_PROPERTY(ViewController* availableLocations MEMBER availableLocations)
+    Q_PROPERTY(ViewController* role MEMBER role)
+    Q_PROPERTY(ViewController* location MEMBER location)
+    Q_PROPERTY(ViewController* questionsTime MEMBER questionsTime)
+    Q_PROPERTY(ViewController* win MEMBER win)
+    Q_PROPERTY(ViewController* multiplayerRules MEMBER multiplayerRules)
+    Q_PROPERTY(ViewController* multiplayerCreateOrJoinLobby MEMBER multiplayerCreateOrJoinLobby)
+    Q_PROPERTY(ViewController* multiplayerLobby MEMBER multiplayerLobby)
     Q_PROPERTY(ViewController* multiplayerOverlay MEMBER multiplayerOverlay)
     Q_PROPERTY(BackgroundController* background MEMBER background)
 
 public:
     using Screen = ViewController* UIManager::*;
 
+    // The screen, built first if its part of the scene has not been yet.
+    static ViewController* Of(Screen screen);
+
     // Hides the screen being left with its animation, then shows the next.
     static void Move(Screen from, Screen to)
     {
-        (Instance()->*from)->Hide(true);
-        (Instance()->*to)->Show();
+        Of(from)->Hide(true);
+        Of(to)->Show();
     }
 
     static Screen FirstRoundScreen(bool withHint)
@@ -40,11 +44,13 @@ public:
         return withHint ? &UIManager::availableLocations : &UIManager::role;
     }
 
-    // The one of these that is showing; null when none is.
+    // The one of these that is showing; null when none is. A screen that has not been built is not showing.
     static Screen ShowingOf(std::initializer_list<Screen> screens)
     {
-        const auto showing =
-            std::ranges::find_if(screens, [](Screen screen) { return (Instance()->*screen)->Visible(); });
+        const auto showing = std::ranges::find_if(screens, [](Screen screen) {
+            const ViewController* built = Instance()->*screen;
+            return built && built->Visible();
+        });
         return showing == screens.end() ? nullptr : *showing;
     }
 
@@ -68,4 +74,8 @@ public:
     // From the deal to the result.
     static constexpr std::initializer_list<Screen> RoundScreens{&UIManager::availableLocations, &UIManager::role,
                                                                 &UIManager::location, &UIManager::questionsTime};
+
+private:
+    void Awake() override;
+    void Adopt(QQuickItem* part);
 };

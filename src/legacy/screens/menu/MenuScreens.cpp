@@ -15,7 +15,7 @@ void Menu::OnPlay()
     Game().PlaySound(GameAudio::Play);
 
     // The live screen read its values at launch, and would save them over what the settings scene has saved since.
-    UIManager::Instance()->settings->findChild<SettingsPanel*>()->LoadSettings();
+    UIManager::Of(&UIManager::settings)->findChild<SettingsPanel*>()->LoadSettings();
     UIManager::Move(&UIManager::home, &UIManager::settings);
     SceneLoader::Instance()->Unload();
 }
