@@ -16,7 +16,6 @@ class DeferredPart : public SceneComponent {
 public:
     // The part, built now if it was not yet.
     QQuickItem* Build();
-    bool IsBuilt() const { return _item != nullptr; }
 
 signals:
     void built(QQuickItem* item);
