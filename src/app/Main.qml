@@ -124,6 +124,19 @@ Item {
         ReviewPopup { id: review; objectName: "review" }
     }
 
+    // Finds the toolkit's popups by key, for code that does not hold them.
+    DynamicUIManager {
+        initialControllers: [
+            ViewControllerEntry { key: "events"; controller: events },
+            ViewControllerEntry { key: "news"; controller: news },
+            ViewControllerEntry { key: "ourApps"; controller: ourApps },
+            ViewControllerEntry { key: "mascotRate"; controller: mascotRate },
+            ViewControllerEntry { key: "rate"; controller: rate },
+            ViewControllerEntry { key: "review"; controller: review },
+            ViewControllerEntry { key: "language"; controller: language }
+        ]
+    }
+
     EnvironmentBanner { }
     DebugPopup { }
 }

@@ -138,6 +138,15 @@ TEST_F(RatingTest, TheMascotKeepsStillWhileTheHomeScreenIsAway)
     EXPECT_TRUE(std::ranges::any_of(players, &FeedbackPlayer::IsPlaying));
     GoToSettings();
     EXPECT_FALSE(std::ranges::any_of(players, &FeedbackPlayer::IsPlaying));
+
+    // Back home, it is still sad.
+    Press("settings/OnBack");
+    Press("mode/OnBack");
+    Advance(1);
+    const QList<UIAnnoyingCatEntity*> figures = FindDescendants<UIAnnoyingCatEntity>(Find<UIAnnoyingCat>());
+    const auto shown = std::ranges::find_if(figures, &QQuickItem::isVisible);
+    ASSERT_NE(shown, figures.end());
+    EXPECT_TRUE((*shown)->property("tearFeedbacks").value<FeedbackPlayer*>()->IsPlaying());
 }
 
 TEST_F(RatingTest, ARefusalOpensAnEMailWithTheShortenedName)

@@ -4,8 +4,9 @@ import re
 from collections.abc import Iterator
 from pathlib import Path
 
-# Only a whole binding counts: in `key: "rules." + page` the literal is not a key.
-_LITERAL_KEY = re.compile(r'\bkey:\s*"([^"\n]+)"(?!\s*[+.])')
+# Only a whole binding counts: in `key: "rules." + page` the literal is not a key, nor is the key of a screen's
+# entry in the registry of screens.
+_LITERAL_KEY = re.compile(r'(?<!ViewControllerEntry { )\bkey:\s*"([^"\n]+)"(?!\s*[+.])')
 _CLIP_PATH = re.compile(r'"(sounds/[^"/\n]+)"')
 
 

@@ -13,8 +13,16 @@ void UIAnnoyingCatEntity::StopTear()
     hideTearFeedbacks->Play();
 }
 
+void UIAnnoyingCatEntity::OnEnable()
+{
+    shakeFeedbacks->Play();
+    if (_isTearActive)
+        tearFeedbacks->Play();
+}
+
 void UIAnnoyingCatEntity::OnDisable()
 {
+    // Out of sight it rests; a tear it was shedding runs again when it is back.
     shakeFeedbacks->Stop();
-    StopTear();
+    tearFeedbacks->Stop();
 }

@@ -16,7 +16,7 @@ public:
     void StopTear();
 
 private:
-    void OnEnable() override { shakeFeedbacks->Play(); }
+    void OnEnable() override;
     void OnDisable() override;
 
     FeedbackPlayer* tearFeedbacks = nullptr;

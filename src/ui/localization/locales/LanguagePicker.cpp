@@ -21,11 +21,21 @@ LanguagePicker::LanguagePicker(const SupportedLocales& supported, const QString&
 
 std::vector<LanguagePickerOption> LanguagePicker::Options() const
 {
-    std::vector<LanguagePickerOption> options;
+    // A group shows as one row: its first shown row by order, then by name.
+    std::vector<LocaleInfo> groups;
     for (const LocaleInfo& row : _supported.Rows()) {
-        if (row.ShowInPicker)
-            options.push_back(OptionOf(row, ResolveRuntimeLocaleForPickerGroup(row.PickerGroup)));
+        if (!row.ShowInPicker)
+            continue;
+        const auto group = std::ranges::find(groups, row.PickerGroup, &LocaleInfo::PickerGroup);
+        if (group == groups.end())
+            groups.push_back(row);
+        else if (std::tie(row.SortOrder, row.PickerDisplayName) < std::tie(group->SortOrder, group->PickerDisplayName))
+            *group = row;
     }
+
+    std::vector<LanguagePickerOption> options;
+    for (const LocaleInfo& row : groups)
+        options.push_back(OptionOf(row, ResolveRuntimeLocaleForPickerGroup(row.PickerGroup)));
     std::ranges::stable_sort(
         options, {}, [](const LanguagePickerOption& each) { return std::tie(each.SortOrder, each.DisplayName); });
     return options;
