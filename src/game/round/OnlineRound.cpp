@@ -73,7 +73,9 @@ bool OnlineRound::TakeSetUp(const MultiplayerInitialState& state, int seatIndex)
     initialPlayer = players[state.initialPlayerOrder - 1];
 
     Log::Info(Format("-->:{0}", seatIndex));
-    Log::Info(Format("{0} / {1} / {2}", ToText(players), ToText(state.AvailableLocations), seatIndex));
+    std::vector<int> candidateIds;
+    std::ranges::transform(candidates, std::back_inserter(candidateIds), &PackLocation::ID);
+    Log::Info(Format("{0} / {1} / {2}", ToText(players), ToText(candidateIds), seatIndex));
     return true;
 }
 
