@@ -68,7 +68,8 @@ Json PhoneProcess::Sync()
     for (const QString& command : std::exchange(_unanswered, {})) {
         answer = ParseJson(_driver.ReadLine());
         if (answer["ok"] != true)
-            throw std::runtime_error(command.toStdString() + ": " + answer.dump());
+            throw std::runtime_error(command.toStdString() + ": " + answer.dump()
+                                     + "\nThe log ends with: " + _driver.Log().right(3000).toStdString());
     }
     return answer;
 }

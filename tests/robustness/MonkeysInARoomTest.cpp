@@ -56,9 +56,12 @@ TEST_F(MonkeysInARoomTest, CannotBreakTheGame)
     Everyone("home");
     for (int room = 0; room * PhoneCount * TurnsPerRoom * StepsPerTurn < Steps(400); ++room) {
         Gather();
-        // Left to themselves, they mostly wander off before the round begins.
-        if (room % 3 != 2)
+        // Left to themselves, they mostly wander off before the round begins. The host starts it before the others
+        // are let loose, or one of them may leave the room between the host's look at the button and its tap.
+        if (room % 3 != 2) {
             phones.front().Press("multiplayerLobby/OnNext");
+            phones.front().Sync();
+        }
         for (int turn = 0; turn < TurnsPerRoom; ++turn)
             Everyone("monkey " + QString::number(StepsPerTurn));
         Everyone("home");
