@@ -2,6 +2,9 @@
 --
 -- A room is a relayed match whose name is its PIN. The server derives the match's id from the name but offers modules
 -- no way to do the same, so the id is noted in storage when the match is created.
+--
+-- Strings are handled by the functions of `string`, never as `text:method()`: before 3.22 the server's states that run
+-- procedures and hooks have no string metatable.
 local nk = require("nakama")
 
 -- Without 0, O, 1, I and L, which are taken for each other.
@@ -10,15 +13,15 @@ local PIN_LENGTH = 6
 local COLLECTION = "room_pins"
 
 local function is_pin(text)
-    return type(text) == "string" and #text == PIN_LENGTH and not text:find("[^A-Za-z0-9]")
+    return type(text) == "string" and #text == PIN_LENGTH and not string.find(text, "[^A-Za-z0-9]")
 end
 
 local function draw_pin()
     local characters = {}
     for place = 1, PIN_LENGTH do
         -- math.random is predictable; the head of a random UUID is not.
-        local index = tonumber(nk.uuid_v4():sub(1, 6), 16) % #ALPHABET + 1
-        characters[place] = ALPHABET:sub(index, index)
+        local index = tonumber(string.sub(nk.uuid_v4(), 1, 6), 16) % #ALPHABET + 1
+        characters[place] = string.sub(ALPHABET, index, index)
     end
     return table.concat(characters)
 end
@@ -50,13 +53,13 @@ local function get_match_id_by_pin(_, payload)
     if not is_json or type(request) ~= "table" or not is_pin(request.pin) then
         return ""
     end
-    return live_match_id(request.pin:upper()) or ""
+    return live_match_id(string.upper(request.pin)) or ""
 end
 
 local function note_room(_, reply, request)
     local name = request.match_create.name
     -- A name in small letters is another match, which must not take over the PIN.
-    if reply.match and is_pin(name) and name == name:upper() then
+    if reply.match and is_pin(name) and name == string.upper(name) then
         nk.storage_write({{
             collection = COLLECTION,
             key = name,

@@ -1,4 +1,8 @@
 -- Runs the server module against a model of what a Nakama server offers it: lua5.1 rooms_test.lua PATH/rooms.lua
+--
+-- Servers before 3.22 run procedures and hooks without a string metatable, so `text:sub(1)` fails there. So it does
+-- here, from the start: this file, too, calls the functions of `string`.
+debug.setmetatable("", nil)
 local procedures, hooks, storage, live, scripted_uuids = {}, {}, {}, {}, {}
 
 -- What the server's decoder makes of the payloads below. It raises for any other.
@@ -19,10 +23,11 @@ package.loaded.nakama = {
     end,
     match_get = function(id) return live[id] and {size = 1} or nil end,
     uuid_v4 = function()
-        return table.remove(scripted_uuids) or ("%08x-0000-4000-8000-000000000000"):format(math.random(0, 2 ^ 31 - 2) * 2)
+        return table.remove(scripted_uuids)
+            or string.format("%08x-0000-4000-8000-000000000000", math.random(0, 2 ^ 31 - 2) * 2)
     end,
     json_decode = function(text)
-        local pin = text:match('^{"pin":"(.*)"}$')
+        local pin = string.match(text, '^{"pin":"(.*)"}$')
         return pin and {pin = pin} or assert(decoded[text], "not JSON")
     end,
 }
@@ -55,8 +60,8 @@ function tests.pins_use_the_whole_alphabet_and_no_look_alikes()
     local seen, count = {}, 0
     for _ = 1, 500 do
         local pin = new_pin()
-        assert(#pin == 6 and not pin:find("[^A-Z2-9]") and not pin:find("[OIL]"), pin)
-        for character in pin:gmatch(".") do
+        assert(#pin == 6 and not string.find(pin, "[^A-Z2-9]") and not string.find(pin, "[OIL]"), pin)
+        for character in string.gmatch(pin, ".") do
             count = count + (seen[character] and 0 or 1)
             seen[character] = true
         end
@@ -68,7 +73,7 @@ function tests.a_room_is_found_in_either_case_while_it_lives()
     local pin = new_pin()
     assert(look_up(pin) == "")
     local id = create_match(pin)
-    assert(look_up(pin) == id and look_up(pin:lower()) == id)
+    assert(look_up(pin) == id and look_up(string.lower(pin)) == id)
     live[id] = nil
     assert(look_up(pin) == "" and next(storage) == nil)
 end
