@@ -30,7 +30,7 @@ QList<QQuickItem*> ItemsNamed(const QString& name, const QList<Named>& among)
 bool IsInteractive(const QQuickItem* item)
 {
     const auto* button = qobject_cast<const Button*>(item);
-    return item->isEnabled() && (!button || button->IsInteractable());
+    return Stage::Instance()->TakesInput() && item->isEnabled() && (!button || button->IsInteractable());
 }
 
 void ScrollIntoView(const QQuickItem* item)
@@ -193,6 +193,8 @@ std::optional<QPoint> Phone::FindPressPoint(const QString& name) const
 QPoint Phone::RequirePressPoint(const QString& name) const
 {
     const std::optional<QPoint> point = FindPressPoint(name);
+    if (!point && !Stage::Instance()->TakesInput())
+        Fail(name + " is not interactive before the next frame, when what was just shown starts");
     if (!point)
         Fail(name + (IsInteractive(Node(name)) ? " is covered" : " is not interactive"));
     return *point;
@@ -202,6 +204,6 @@ bool Phone::IsReady(const QString& name) const
 {
     const QList<QQuickItem*> items = ItemsNamed(name, name.contains('/') ? ShownNodes() : VisibleScreens());
     return std::ranges::any_of(items, [this](QQuickItem* item) {
-        return qobject_cast<Button*>(item) ? PressPoint(item).has_value() : item->isEnabled();
+        return qobject_cast<Button*>(item) ? PressPoint(item).has_value() : IsInteractive(item);
     });
 }

@@ -6,6 +6,7 @@
 #include "support/SceneTest.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 namespace {
 
@@ -100,6 +101,28 @@ TEST_F(SceneLifeCycle, KeepsTheFirstSingletonAndDiscardsALaterOne)
     EXPECT_EQ(Manager::Instance(), nullptr);
 }
 
+TEST_F(SceneLifeCycle, TakesNoPressUntilEveryEnabledComponentHasStarted)
+{
+    LoadProbes("Probe { objectName: 'a'; Button { width: 50; height: 50 } }"
+               "Probe { objectName: 'popup'; active: false }");
+    const QSignalSpy clicks(Find<Button>(), &Button::clicked);
+    std::vector<qsizetype> heard;
+    const auto tap = [&] {
+        Tap(Find<Button>());
+        heard.push_back(clicks.size());
+    };
+
+    tap();
+    Step();
+    tap();
+    // A popup or screen that has just been enabled starts on the next frame.
+    Find<Probe>("popup")->SetActive(true);
+    tap();
+    Step();
+    tap();
+    EXPECT_THAT(heard, ElementsAre(0, 1, 1, 2));
+}
+
 TEST_F(SceneLifeCycle, TasksAndDelayedCallsFollowTheClockAndDieWithTheirComponent)
 {
     QQuickItem* scene = LoadProbes("Probe { objectName: 'a' }");
@@ -125,6 +148,7 @@ TEST_F(SceneLifeCycle, TasksAndDelayedCallsFollowTheClockAndDieWithTheirComponen
 TEST_F(SceneLifeCycle, AnErrorInAHandlerOrTaskIsLoggedAndTheGameGoesOn)
 {
     LoadProbes("Probe { objectName: 'a'; Button { width: 50; height: 50; handler: 'OnFail' } }");
+    Step();
     auto* probe = Find<Probe>();
     probe->Wait(0, [probe] {
         probe->StopAllTasks();

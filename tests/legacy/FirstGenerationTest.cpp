@@ -117,6 +117,21 @@ TEST_F(FirstGenerationTest, PlayOpensTheLiveSettingsWithWhatTheSettingsSceneSave
     EXPECT_THAT(LoadedScenes(), ElementsAre("Main", "Settings", "Menu"));
 }
 
+TEST_F(FirstGenerationTest, ATapAsSoonAsTheSceneShowsFindsItStarted)
+{
+    assets.Patch("ToolsSettings.json", {{"StartScene", "Settings"}});
+    Launch("Settings/OnNext");
+    const QStringList keys{"PlayerCount", "SpyCount", "Time", "AvailableLocationsCount", "Hint", "GiveRoles"};
+    QStringList saved;
+    for (const QString& key : keys)
+        saved.append(Saved().GetString(key));
+
+    phone->Tap("Settings/OnNext");
+    phone->Await("Locations");
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(Saved().GetString(keys[i]), saved[i]) << keys[i].toStdString();
+}
+
 TEST_F(FirstGenerationTest, NoTapReachesTheLiveScreensBehindAScene)
 {
     StartIn("AvailableLocations");

@@ -61,6 +61,13 @@ void Stage::Destroy(QQuickItem* object)
     object->deleteLater();
 }
 
+bool Stage::TakesInput() const
+{
+    return std::ranges::none_of(_components, [](const auto& component) {
+        return component && component->_enabled && component->_phase == SceneComponent::Phase::Awake;
+    });
+}
+
 QImage Stage::CaptureScreenshot()
 {
     // Drawing a frame is what asks for the pictures in it.
@@ -72,11 +79,20 @@ QImage Stage::CaptureScreenshot()
 
 bool Stage::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
         _backKeyWentDown |= key == Qt::Key_Escape || key == Qt::Key_Back;
+        return false;
     }
-    return false;
+    // Without its press, a tap, hold or swipe has nothing to go on with.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+        return !TakesInput();
+    default:
+        return false;
+    }
 }
 
 QQuickItem* Stage::Create(QQmlComponent& original, QQuickItem* parent, const QMetaObject& type)

@@ -1,5 +1,6 @@
 // The window and everything in it. It creates scene objects, wakes their components in scene order, runs them on
-// every frame and retires them before they go.
+// every frame and retires them before they go. A press reaches the scene only once every enabled component has had its
+// first-frame step, so that no handler runs on a screen that has not prepared itself.
 #pragma once
 
 #include "engine/Singleton.h"
@@ -42,6 +43,9 @@ public:
         for (QQuickItem* object : std::exchange(objects, {}))
             Destroy(object);
     }
+
+    // False from the moment a component is enabled until its first-frame step, which is at most until the next frame.
+    bool TakesInput() const;
 
     // Whether the device's back key went down since the last frame.
     bool BackKeyWentDown() const { return _backKeyWentDown; }

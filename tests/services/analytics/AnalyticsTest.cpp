@@ -159,6 +159,7 @@ TEST_F(Analytics, AButtonLogsTheEventThatTheSceneGivesIt)
             UIButtonEventData { key: "via"; value: "mail" },
             UIButtonEventData { key: "screen_name"; value: "other" },
             UIButtonEventData { key: "via"; value: "chat" } ] } })");
+    Step();
     first.calls.clear();
     Tap(Find<Button>());
     EXPECT_THAT(first.calls, ElementsAre("share"));

@@ -25,6 +25,7 @@ TEST_F(Widgets, ADisabledButtonChangesItsLookAndStillReportsTaps)
         TextNode { id: normal; objectName: "normal" }
         TextNode { id: greyed; objectName: "greyed" }
         PanelGroup { id: badge } })");
+    Step();
     auto* widget = Find<UIButton>();
     const QSignalSpy taps(widget, &UIButton::onButtonClick);
 
@@ -44,6 +45,7 @@ TEST_F(Widgets, AHiddenPanelLetsTapsThroughAndAShownOneTakesThem)
 {
     Load(R"(Button { objectName: "behind"; width: 200; height: 200 }
             UIVisibilityController { width: 200; height: 200; Button { objectName: "inside"; width: 50; height: 50 } })");
+    Step();
     auto* panel = Find<UIVisibilityController>();
     const QSignalSpy behind(Find<Button>("behind"), &Button::clicked);
     const QSignalSpy inside(Find<Button>("inside"), &Button::clicked);
