@@ -98,6 +98,12 @@ protected:
     void PlayQuestionTime(const QString& resultButton, const QString& resultLayer)
     {
         Host().Press("questionsTime/OnTap");
+        Host().Sync();
+        // Until the host's next frame, the guests show the text of the message that it sent as the countdown started.
+        for (PhoneProcess& guest : Guests()) {
+            guest.Await("questionsTime/OnPause");
+            EXPECT_EQ(guest.Look()["questionsTime/timerLabel"], "5:00");
+        }
         Host().Send("advance 2.5");
         ExpectGuestsToShowTheHostsTime("4:57");
 

@@ -17,6 +17,8 @@ void ProgressBar::Run(double tTime, Action finishCallback, TickCallback timerTic
     FadeIn(1, FadeTime);
     _callback = std::move(finishCallback);
     _tickCallback = std::move(timerTickCallback);
+    // A report made as the countdown starts carries the time left, not the last text of the previous countdown.
+    currentTimeText = TimeLeft();
     isRunning = true;
 }
 
@@ -114,10 +116,15 @@ void ProgressBar::ReportTime()
 {
     if (!_tickCallback)
         return;
-    const auto remaining = static_cast<qint64>(std::max(totalTime - currentTime, 0.0));
-    const QString text = Format("{0}:{1:02}", remaining / 60, remaining % 60);
+    const QString text = TimeLeft();
     if (std::exchange(currentTimeText, text) != text)
         _tickCallback(text);
+}
+
+QString ProgressBar::TimeLeft() const
+{
+    const auto remaining = static_cast<qint64>(std::max(totalTime - currentTime, 0.0));
+    return Format("{0}:{1:02}", remaining / 60, remaining % 60);
 }
 
 void ProgressBar::UpdateFill()

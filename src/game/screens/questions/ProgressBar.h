@@ -46,6 +46,7 @@ private:
     void Update() override;
     void PlayAlerts(double frameDuration);
     void ReportTime();
+    QString TimeLeft() const;
     void UpdateFill();
 
     ImageNode* slider = nullptr;
