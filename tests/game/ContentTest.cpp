@@ -12,7 +12,7 @@ std::vector<Record> Records(const char* json)
     return ParseJson(json).get<std::vector<Record>>();
 }
 
-TEST(CategoryStorage, LinksRecordsInListOrderAndLeavesOutThoseThatLinkToNothing)
+TEST(CategoryStorage, RebuildsTheGraphInListOrderAndLeavesOutRecordsThatLinkToNothing)
 {
     const auto categories =
         Records<CategoryData>(R"([{"id": 1, "local_id": "a"}, {"id": 2, "local_id": "b", "product": 7},
@@ -23,7 +23,8 @@ TEST(CategoryStorage, LinksRecordsInListOrderAndLeavesOutThoseThatLinkToNothing)
     const auto products = Records<Product>(R"([{"id": 5, "product_id": "first"}, {"id": 5, "product_id": "second"}])");
 
     CategoryStorage storage;
-    storage.Init(categories, {}, {}, {});
+    const auto earlier = Records<CategoryData>(R"([{"id": 6, "local_id": "gone"}, {"id": 2, "local_id": "b"}])");
+    storage.Init(earlier, {}, {}, {});
     storage.Init(categories, items, roles, products);
 
     using testing::Field;
@@ -35,6 +36,7 @@ TEST(CategoryStorage, LinksRecordsInListOrderAndLeavesOutThoseThatLinkToNothing)
                 ElementsAre(Field(&Item::Identifier, 30), Field(&Item::Identifier, 10), Field(&Item::Identifier, 20)));
     EXPECT_THAT(replaced.Items[1].Roles, ElementsAre(Field(&Role::Identifier, 2), Field(&Role::Identifier, 1)));
     EXPECT_EQ(storage.GetCategory("b")->PackProduct, nullptr);
+    EXPECT_EQ(storage.GetCategory("gone"), nullptr);
     EXPECT_THAT(storage.Products(), SizeIs(2));
 }
 
