@@ -7,6 +7,17 @@
 
 using Relay = RelayMultiplayerManager;
 
+namespace {
+
+std::vector<int> IdsOf(const std::vector<PackLocation*>& locations)
+{
+    std::vector<int> ids;
+    std::ranges::transform(locations, std::back_inserter(ids), &PackLocation::ID);
+    return ids;
+}
+
+} // namespace
+
 bool OnlineRound::isMultiplayerHost() const
 {
     return Relay::Instance() && Relay::Instance()->IsHost();
@@ -20,9 +31,8 @@ bool OnlineRound::IsOrderFromHost(const MultiplayerMessage& message) const
 void OnlineRound::SendMPInitialState()
 {
     Log::Info("SendMPInitialState");
-    MPInitialState = {players, {}, currentLocation->ID(), NeedToShowAvailableLocations, initialPlayer.order};
-    for (const PackLocation* candidate : availableLocations)
-        MPInitialState.AvailableLocations.push_back(candidate->ID());
+    MPInitialState = {players, IdsOf(availableLocations), currentLocation->ID(), NeedToShowAvailableLocations,
+                      initialPlayer.order};
     Relay::Instance()->Send(MultiplayerInitialState::Code, MPInitialState);
     Log::Info(ToText(MPInitialState));
 }
@@ -73,9 +83,7 @@ bool OnlineRound::TakeSetUp(const MultiplayerInitialState& state, int seatIndex)
     initialPlayer = players[state.initialPlayerOrder - 1];
 
     Log::Info(Format("-->:{0}", seatIndex));
-    std::vector<int> candidateIds;
-    std::ranges::transform(candidates, std::back_inserter(candidateIds), &PackLocation::ID);
-    Log::Info(Format("{0} / {1} / {2}", ToText(players), ToText(candidateIds), seatIndex));
+    Log::Info(Format("{0} / {1} / {2}", ToText(players), ToText(IdsOf(candidates)), seatIndex));
     return true;
 }
 
