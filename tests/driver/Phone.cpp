@@ -11,6 +11,8 @@ namespace {
 
 constexpr int SwipeSteps = 8;
 constexpr int SwipeStepLength = 15;
+// A finger presses a node in its middle, or near its top, since the middle may belong to a control that lies on it.
+constexpr std::array PressHeights{0.5, 0.15};
 
 [[noreturn]] void Fail(const QString& why)
 {
@@ -31,6 +33,18 @@ bool IsInteractive(const QQuickItem* item)
 {
     const auto* button = qobject_cast<const Button*>(item);
     return Stage::Instance()->TakesInput() && item->isEnabled() && (!button || button->IsInteractable());
+}
+
+QPoint PressSpot(const QQuickItem* node, qreal height)
+{
+    return node->mapToScene({node->width() / 2, node->height() * height}).toPoint();
+}
+
+// A button, a text field or anything else that a tap is meant for, unlike a text or a picture.
+bool TakesPresses(QQuickItem* node)
+{
+    const auto takesPressAt = [node](qreal height) { return TakesPressAt(node, PressSpot(node, height)); };
+    return qobject_cast<const Button*>(node) || std::ranges::any_of(PressHeights, takesPressAt);
 }
 
 void ScrollIntoView(const QQuickItem* item)
@@ -170,9 +184,8 @@ std::optional<QPoint> Phone::PressPoint(QQuickItem* node) const
     OffScreen::Draw();
     ScrollIntoView(node);
 
-    // The middle may belong to a control that lies on this one.
-    for (const qreal height : {0.5, 0.15}) {
-        const QPoint point = node->mapToScene({node->width() / 2, node->height() * height}).toPoint();
+    for (const qreal height : PressHeights) {
+        const QPoint point = PressSpot(node, height);
         const QQuickItem* receiver = PressReceiverAt(point);
         if (receiver && IsInteractive(receiver)
             && (receiver == node || node->isAncestorOf(receiver) || receiver->isAncestorOf(node)))
@@ -202,8 +215,11 @@ QPoint Phone::RequirePressPoint(const QString& name) const
 
 bool Phone::IsReady(const QString& name) const
 {
-    const QList<QQuickItem*> items = ItemsNamed(name, name.contains('/') ? ShownNodes() : VisibleScreens());
-    return std::ranges::any_of(items, [this](QQuickItem* item) {
-        return qobject_cast<Button*>(item) ? PressPoint(item).has_value() : IsInteractive(item);
+    // A screen, or a node that is only looked at, is ready as soon as it shows; what a tap is meant for, once a tap
+    // would reach it.
+    const bool isNode = name.contains('/');
+    const QList<QQuickItem*> items = ItemsNamed(name, isNode ? ShownNodes() : VisibleScreens());
+    return std::ranges::any_of(items, [&](QQuickItem* item) {
+        return isNode && TakesPresses(item) ? PressPoint(item).has_value() : IsInteractive(item);
     });
 }

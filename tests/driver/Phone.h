@@ -18,7 +18,8 @@ public:
     // The direction is "left", "right", "up" or "down".
     void Swipe(const QString& name, const QString& direction);
     void Type(const QString& text);
-    // Runs frames and the network until that node, or that screen, is shown and interactive.
+    // Runs frames and the network until that node, or that screen, is shown and interactive; a button, a text field
+    // or whatever else a tap is meant for, until a tap would reach it.
     void Await(const QString& name);
     // Await, then Tap.
     void Press(const QString& name);

@@ -154,6 +154,11 @@ QQuickItem* PressReceiverAt(QPointF point)
     return Root()->contains(point) ? PressReceiver(Root(), point) : nullptr;
 }
 
+bool TakesPressAt(QQuickItem* item, QPointF point)
+{
+    return PressReceiver(item, point) != nullptr;
+}
+
 QQuickItem* FlickableAround(const QQuickItem* item)
 {
     QQuickItem* around = item->parentItem();

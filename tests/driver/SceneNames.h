@@ -20,6 +20,8 @@ QList<Named> ShownNodes();
 bool IsShown(const QQuickItem* item);
 // The item that a press at this point of the window goes to, if any.
 QQuickItem* PressReceiverAt(QPointF point);
+// Whether the item, or something in it, would take a press at this point of the window if nothing lay on it.
+bool TakesPressAt(QQuickItem* item, QPointF point);
 // The scrolling area around the item, if any.
 QQuickItem* FlickableAround(const QQuickItem* item);
 // Whether a text is cut off, leaves its box or leaves the window.

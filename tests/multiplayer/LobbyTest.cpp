@@ -85,6 +85,15 @@ TEST_F(LobbyTest, AWrongPinOrAFullRoomIsExplainedAndLeavesAUsableGame)
     EXPECT_FALSE(phone->Shows("multiplayerLobby/warning"));
 }
 
+TEST_F(LobbyTest, TheFieldUnderADismissedFailureIsAwaitedUntilATapReachesIt)
+{
+    Join("ZZZZZZ");
+    phone->Await("JoinMatchFailed/Dismiss");
+    phone->Tap("JoinMatchFailed/Dismiss");
+    phone->Await(createOrJoin + "/roomPinCode");
+    EXPECT_NO_THROW(phone->Tap(createOrJoin + "/roomPinCode"));
+}
+
 TEST_F(LobbyTest, AGuestIsToldWhenTheSeatOfItsDeadConnectionGoes)
 {
     WireClient &host = NewMemberOf("K7M2QX"), &other = NewMemberOf("K7M2QX");

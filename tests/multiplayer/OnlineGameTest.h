@@ -28,7 +28,6 @@ protected:
     void Create() { Press("multiplayerCreateOrJoinLobby/OnClickMatchCreate"); }
     void Join(const QString& pin)
     {
-        phone->Await("multiplayerCreateOrJoinLobby/OnClickMatchJoin");
         Press("multiplayerCreateOrJoinLobby/roomPinCode");
         phone->Type(pin);
         Press("multiplayerCreateOrJoinLobby/OnClickMatchJoin");

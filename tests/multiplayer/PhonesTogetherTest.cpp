@@ -42,7 +42,6 @@ protected:
 
     static void Join(PhoneProcess& phone, const QString& pin, const QString& outcome = "multiplayerLobby")
     {
-        phone.Await("multiplayerCreateOrJoinLobby/OnClickMatchJoin");
         phone.Press("multiplayerCreateOrJoinLobby/roomPinCode");
         phone.Send("type " + pin);
         phone.Press("multiplayerCreateOrJoinLobby/OnClickMatchJoin");
