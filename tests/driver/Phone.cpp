@@ -43,6 +43,8 @@ QPoint PressSpot(const QQuickItem* node, qreal height)
 // A button, a text field or anything else that a tap is meant for, unlike a text or a picture.
 bool TakesPresses(QQuickItem* node)
 {
+    // A node that has just been shown may not have been laid out yet.
+    OffScreen::Draw();
     const auto takesPressAt = [node](qreal height) { return TakesPressAt(node, PressSpot(node, height)); };
     return qobject_cast<const Button*>(node) || std::ranges::any_of(PressHeights, takesPressAt);
 }
@@ -215,8 +217,8 @@ QPoint Phone::RequirePressPoint(const QString& name) const
 
 bool Phone::IsReady(const QString& name) const
 {
-    // A screen, or a node that is only looked at, is ready as soon as it shows; what a tap is meant for, once a tap
-    // would reach it.
+    // A screen, or a node that is only looked at, is ready once it is shown and interactive; what a tap is meant for,
+    // once a tap would reach it.
     const bool isNode = name.contains('/');
     const QList<QQuickItem*> items = ItemsNamed(name, isNode ? ShownNodes() : VisibleScreens());
     return std::ranges::any_of(items, [&](QQuickItem* item) {

@@ -88,8 +88,7 @@ TEST_F(LobbyTest, AWrongPinOrAFullRoomIsExplainedAndLeavesAUsableGame)
 TEST_F(LobbyTest, TheFieldUnderADismissedFailureIsAwaitedUntilATapReachesIt)
 {
     Join("ZZZZZZ");
-    phone->Await("JoinMatchFailed/Dismiss");
-    phone->Tap("JoinMatchFailed/Dismiss");
+    Press("JoinMatchFailed/Dismiss");
     phone->Await(createOrJoin + "/roomPinCode");
     EXPECT_NO_THROW(phone->Tap(createOrJoin + "/roomPinCode"));
 }
