@@ -1,6 +1,7 @@
 #include "Probes.h"
 
 #include "Gauges.h"
+#include "Showings.h"
 #include "driver/Phone.h"
 #include "engine/nodes/SpriteRenderer.h"
 #include "engine/nodes/TextNode.h"
@@ -9,6 +10,7 @@
 #include "game/round/MainController.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/questions/CountdownPanel.h"
+#include "services/analytics/AnalyticsManager.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -222,6 +224,9 @@ void ProbeIdle(const EngineOptions& options)
 void ProbeRoom(const EngineOptions& options, const QString& pin)
 {
     constexpr size_t Changes = 12;
+    constexpr int CardTimeMs = 4000;
+    // The host leaves once it has made its changes; a guest that has heard nothing for this long has had them all.
+    constexpr int SilenceMs = 3000;
     const bool isHost = pin.isEmpty();
     Phone phone(options);
     EnterRoom(phone, pin);
@@ -230,28 +235,51 @@ void ProbeRoom(const EngineOptions& options, const QString& pin)
     phone.Await("questionsTime");
     FrameLoop::Instance()->RunInRealTime();
 
-    const TextNode* timerLabel = UIManager::Of(&UIManager::questionsTime)->findChild<CountdownPanel*>()->timerLabel;
-    std::vector<double> moments;
-    bool changed = false;
-    const auto note = [&] {
-        if (std::exchange(changed, false))
-            moments.push_back(NowMs());
-        if (moments.size() == Changes)
+    const CountdownPanel* panel = UIManager::Of(&UIManager::questionsTime)->findChild<CountdownPanel*>();
+    const TextNode* timerLabel = panel->timerLabel;
+    Showings shown;
+    QTimer silence;
+    silence.setSingleShot(true);
+    const auto note = [&](const QString& text) {
+        shown.push_back({text, NowMs()});
+        if (!isHost)
+            silence.start(SilenceMs);
+        else if (shown.size() == Changes)
             QGuiApplication::exit();
     };
-    QObject::connect(timerLabel, &TextNode::textChanged, [&] {
-        changed = !timerLabel->Text().isEmpty();
-        if (isHost)
-            note();
+    // The host notes a change as it makes it, a guest with the frame that draws it. An empty label shows nothing.
+    std::optional<QString> undrawn;
+    const QObject listener;
+    QObject::connect(timerLabel, &TextNode::textChanged, &listener, [&] {
+        if (const QString text = timerLabel->Text(); text.isEmpty())
+            undrawn.reset();
+        else if (isHost)
+            note(text);
+        else
+            undrawn = text;
     });
-    QObject::connect(Window(), &QQuickWindow::frameSwapped, note);
 
     if (isHost) {
         // Time for every guest to put its card away.
-        RunFor(4000);
+        RunFor(CardTimeMs);
+        // The start is the host's change to the whole time, which it sends to the guests, though its own label goes
+        // straight to the next second on its next frame. The event comes just after the start has been sent.
+        QObject::connect(AnalyticsManager::Instance(), &AnalyticsManager::eventLogged, &listener,
+                         [&](const QString& event) {
+                             if (event == "start_timer")
+                                 note(panel->progressBar->currentTimeText.value_or(QString()));
+                         });
         phone.Tap("questionsTime/OnTap");
+    } else {
+        QObject::connect(Window(), &QQuickWindow::frameSwapped, &listener, [&] {
+            if (undrawn)
+                note(*std::exchange(undrawn, std::nullopt));
+        });
+        QObject::connect(&silence, &QTimer::timeout, [] { QGuiApplication::exit(); });
+        // A guest that hears nothing at all shows nothing, rather than waiting for ever.
+        silence.start(CardTimeMs + SilenceMs);
     }
     QGuiApplication::exec();
-    Print(moments);
+    std::cout << ToLine(shown).toStdString() << std::endl;
     RunFor(200);
 }

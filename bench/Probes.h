@@ -14,6 +14,6 @@ void ProbeManyRounds(const EngineOptions& options);
 void ProbeContent(const EngineOptions& options);
 // The share of a core used on the settings screen.
 void ProbeIdle(const EngineOptions& options);
-// A phone in a room of ten; without a PIN the host, which prints the PIN first. For each of the countdown's first
-// seconds, when the host changed it or when a guest drew it.
+// A phone in a room of ten; without a PIN the host, which prints the PIN first. Then the countdown's first texts as one
+// line of Showings: when the host changed to each, its start included, or when a guest drew it.
 void ProbeRoom(const EngineOptions& options, const QString& pin);

@@ -3,6 +3,7 @@
 
 #include "Gauges.h"
 #include "Probes.h"
+#include "Showings.h"
 #include "driver/OffScreen.h"
 #include "engine/Format.h"
 #include "engine/storage/Resources.h"
@@ -177,16 +178,20 @@ void MeasureRoom()
     while (guests.size() < 9)
         guests.emplace_back("room", assets, pin);
 
-    const Numbers changes = host.ReadNumbers();
-    Numbers delays(changes.size());
-    for (Probe& guest : guests) {
-        const Numbers drawn = guest.ReadNumbers();
-        for (size_t i = 0; i < delays.size(); ++i)
-            delays[i] = std::max(delays[i], drawn[i] - changes[i]);
+    const Showings changes = FromLine(host.ReadLine());
+    std::vector<Showings> drawn;
+    for (Probe& guest : guests)
+        drawn.push_back(FromLine(guest.ReadLine()));
+
+    const QString measure = "host's change of the countdown to its display on the last of 9 guests";
+    const QString target = "at most 3 frames";
+    try {
+        const double delay = Median(DelaysToTheLastGuest(changes, drawn));
+        const double frames = delay / (1000 * FrameLoop::FrameDuration);
+        Row(measure, Format("{0:.1f} ms, {1:.1f} frames at the median", delay, frames), target, frames <= 3);
+    } catch (const std::runtime_error& error) {
+        Row(measure, Format("nothing measured: {0}", error.what()), target, false);
     }
-    const double frames = Median(delays) / (1000 * FrameLoop::FrameDuration);
-    Row("host's change of the countdown to its display on the last of 9 guests",
-        Format("{0:.1f} ms, {1:.1f} frames at the median", Median(delays), frames), "at most 3 frames", frames <= 3);
 }
 
 void MeasureIdle()
