@@ -43,10 +43,12 @@ QPoint PressSpot(const QQuickItem* node, qreal height)
 // A button, a text field or anything else that a tap is meant for, unlike a text or a picture.
 bool TakesPresses(QQuickItem* node)
 {
-    // A node that has just been shown may not have been laid out yet.
+    if (qobject_cast<const Button*>(node))
+        return true;
+    // What lies at its press spots depends on its layout, which a node that has just been shown may not have yet.
     OffScreen::Draw();
     const auto takesPressAt = [node](qreal height) { return TakesPressAt(node, PressSpot(node, height)); };
-    return qobject_cast<const Button*>(node) || std::ranges::any_of(PressHeights, takesPressAt);
+    return std::ranges::any_of(PressHeights, takesPressAt);
 }
 
 void ScrollIntoView(const QQuickItem* item)
